@@ -1,0 +1,15 @@
+// Unit tests run without a display: wx is initialised as a console library so that images,
+// streams and configuration files work.
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/image.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxInitializer wx;
+    if (!wx.IsOk())
+        return 2;
+    wxInitAllImageHandlers();
+    return RUN_ALL_TESTS();
+}
