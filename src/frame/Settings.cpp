@@ -1,7 +1,6 @@
 #include "frame/Settings.h"
 
 #include <variant>
-#include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -224,12 +223,13 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     LoadSounds();
 
     // Reading the theme file into the theme object joins here with the themes; a theme file
-    // that is gone already falls back to the plain colour.
+    // that is gone already falls back to the plain colour. (A message without a parent is
+    // shown over the game's top window.)
     if (m_backgroundStyle == "Theme" && !wxFileName::FileExists(m_themeFilename)) {
         m_backgroundStyle = "Color";
         klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
                                        m_themeFilename),
-                      m_appDisplayName, wxOK | wxICON_EXCLAMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                      m_appDisplayName, wxOK | wxICON_EXCLAMATION);
     }
 
     // The marker stays 1 from here until Save: finding it set means the last run never got there,
@@ -288,7 +288,7 @@ bool klSettings::Save(const wxString& configFile)
     if (klFlushConfigStore(*config))
         return true;
     klShowMessage(wxString::Format(_("Sorry, could not save the settings to %s."), configFile), m_appDisplayName,
-                  wxOK | wxICON_EXCLAMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                  wxOK | wxICON_EXCLAMATION);
     return false;
 }
 
