@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "library/PuzzleSet.h"
+#include "library/PuzzleSets.h"
 #include "platform/ConfigStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -348,20 +350,33 @@ wxString klSettings::MakeNewPuzzleFileName(const wxString& baseName)
     return candidate;
 }
 
+void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const
+{
+    FillPuzzleSetChoice(control, library.GetNames());
+}
+
 void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const
 {
     control.Clear();
     control.Append(puzzleSetNames);
-    int index = control.FindString(m_puzzleSet);
+    // Set names are matched exactly, as the library finds them.
+    int index = puzzleSetNames.Index(m_puzzleSet, true);
     if (index != wxNOT_FOUND)
         control.SetSelection(index);
+}
+
+void klSettings::FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library)
+{
+    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
+    FillPieceSizeChoice(control, set ? set->GetEdgeSetNames() : wxArrayString());
 }
 
 void klSettings::FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames)
 {
     control.Clear();
     control.Append(edgeSetNames);
-    int index = control.FindString(m_pieceSize);
+    // Piece sizes are matched without regard to case, as the puzzle set finds its edge sets.
+    int index = edgeSetNames.Index(m_pieceSize, false);
     if (index != wxNOT_FOUND) {
         control.SetSelection(index);
     } else if (control.GetCount() > 0) {

@@ -2,8 +2,10 @@
 #include <wx/ctrlsub.h>
 #include <wx/fileconf.h>
 
+#include "LibraryTree.h"
 #include "TempDir.h"
 #include "frame/Settings.h"
+#include "library/PuzzleSets.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -500,7 +502,37 @@ TEST(Settings, PuzzleSetChoiceSelectsTheCurrentSet)
     s.FillPuzzleSetChoice(choice, sets);
     EXPECT_EQ(choice.GetCount(), 2u);
     EXPECT_EQ(choice.GetSelection(), 1);
-    s.m_puzzleSet = "Gone";
-    s.FillPuzzleSetChoice(choice, sets);
-    EXPECT_EQ(choice.GetSelection(), wxNOT_FOUND);
+    for (const char* missing : {"Gone", "classic"}) {
+        s.m_puzzleSet = missing;
+        s.FillPuzzleSetChoice(choice, sets);
+        EXPECT_EQ(choice.GetSelection(), wxNOT_FOUND) << missing;
+    }
+}
+
+TEST(Settings, ChoicesComeFromThePuzzleLibrary)
+{
+    klLibraryTree tree;
+    for (const char* folder : {"Normal/Regular", "Normal/Large", "Classic/Small"}) {
+        wxString size = wxString(folder).AfterFirst('/');
+        tree.WriteText(wxString(folder) + "/edges.cnf", "name=" + size + "\nsize=" + size + "\nwidth=8\nheight=8\n");
+        tree.WriteEdgeImage(wxString(folder) + "/hor1.png", klTestStrokes(8, 8, 1));
+        tree.WriteEdgeImage(wxString(folder) + "/ver1.png", klTestStrokes(8, 8, 2));
+    }
+    klPuzzleSets library;
+    ASSERT_TRUE(library.Load(tree.GetRoot()));
+
+    klSettings s;
+    s.m_puzzleSet = "Classic";
+    FakeChoice sets, sizes;
+    s.FillPuzzleSetChoice(sets, library);
+    EXPECT_EQ(sets.GetCount(), 2u);
+    EXPECT_EQ(sets.GetString(sets.GetSelection()), "Classic");
+    s.FillPieceSizeChoice(sizes, library);
+    EXPECT_EQ(sizes.GetCount(), 1u);
+    EXPECT_EQ(s.m_pieceSize, "Small");
+
+    s.m_puzzleSet = "Missing";
+    s.FillPieceSizeChoice(sizes, library);
+    EXPECT_EQ(sizes.GetCount(), 0u);
+    EXPECT_EQ(s.m_pieceSize, "Small");
 }
