@@ -1,6 +1,6 @@
-# Background pictures: the generated cracked marble, the default tile from the cork board of
+# Background pictures: the generated cracked marble, the default tile from a dark paper of
 # mypaint-data-extras, and the background themes with their generated frames.
-set(MYPAINT_CORK "/usr/share/mypaint/backgrounds/ramon/HR_Cork.png")
+set(MYPAINT_PAPER "/usr/share/mypaint/backgrounds/mrmamurk/mamurk_b_1.png")
 
 add_custom_command(
   OUTPUT ${MOSAIKO_DATA_DIR}/Backgrounds/CrackedMarble.jpg
@@ -13,8 +13,8 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${MOSAIKO_DATA_DIR}/backgrounds/default.jpg
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MOSAIKO_DATA_DIR}/backgrounds
-  COMMAND mosaiko-texturegen photo ${MYPAINT_CORK} ${MOSAIKO_DATA_DIR}/backgrounds/default.jpg 0 92
-  DEPENDS mosaiko-texturegen ${MYPAINT_CORK}
+  COMMAND mosaiko-texturegen photo ${MYPAINT_PAPER} ${MOSAIKO_DATA_DIR}/backgrounds/default.jpg 0 92
+  DEPENDS mosaiko-texturegen ${MYPAINT_PAPER}
   COMMENT "Converting the default background tile"
   VERBATIM)
 
