@@ -22,21 +22,25 @@ int Usage()
     return 2;
 }
 
-bool Run(int argc, char** argv)
+// Runs one command; 0 on success, 1 on failure, 2 for a command line it does not know.
+int Run(int argc, char** argv)
 {
     const wxString what = argv[1];
     auto arg = [&](int i) { return wxString::FromUTF8(argv[i]); };
+    bool ok = false;
     if (what == "marble" && argc == 4)
-        return texgen::Save(texgen::MakeCrackedMarble(std::atoi(argv[3])), arg(2), 90);
-    if (what == "theme" && argc == 4)
-        return texgen::MakeThemePictures(arg(2), arg(3));
-    if (what == "photo" && argc == 6)
-        return texgen::ReencodePhoto(arg(2), arg(3), std::atoi(argv[4]), std::atoi(argv[5]));
-    if (what == "splash" && argc == 5)
-        return texgen::MakeSplash(arg(2), arg(3), arg(4));
-    if (what == "window" && argc == 5)
-        return texgen::MakeWindowMock(arg(2), arg(3), arg(4));
-    std::exit(Usage());
+        ok = texgen::Save(texgen::MakeCrackedMarble(std::atoi(argv[3])), arg(2), 90);
+    else if (what == "theme" && argc == 4)
+        ok = texgen::MakeThemePictures(arg(2), arg(3));
+    else if (what == "photo" && argc == 6)
+        ok = texgen::ReencodePhoto(arg(2), arg(3), std::atoi(argv[4]), std::atoi(argv[5]));
+    else if (what == "splash" && argc == 5)
+        ok = texgen::MakeSplash(arg(2), arg(3), arg(4));
+    else if (what == "window" && argc == 5)
+        ok = texgen::MakeWindowMock(arg(2), arg(3), arg(4));
+    else
+        return Usage();
+    return ok ? 0 : 1;
 }
 } // namespace
 
@@ -48,5 +52,5 @@ int main(int argc, char** argv)
     if (!wx.IsOk())
         return 1;
     wxInitAllImageHandlers();
-    return Run(argc, argv) ? 0 : 1;
+    return Run(argc, argv);
 }
