@@ -10,6 +10,7 @@
 #include <wx/stream.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -72,15 +73,16 @@ protected:
         return text.GetString();
     }
 
-    // Whether the location names an existing page and, when it has one, an existing anchor.
+    // Whether the location names an existing file and, when it has one, an existing anchor.
     static bool Exists(const wxString& location, wxString& why)
     {
         wxString page, anchor;
         Split(location, page, anchor);
-        const wxString text = Read(page);
-        if (text.empty())
-            why = "missing page " + page;
-        else if (!anchor.empty() && !text.Contains("name=\"" + anchor + "\""))
+        wxFileSystem fs;
+        std::unique_ptr<wxFSFile> file(fs.OpenFile(page));
+        if (!file)
+            why = "missing file " + page;
+        else if (!anchor.empty() && !Read(page).Contains("name=\"" + anchor + "\""))
             why = "missing anchor " + anchor + " in " + page;
         else
             return true;
@@ -119,15 +121,20 @@ TEST_F(HelpBook, EveryContentsAndIndexEntryOpensAPage)
     EXPECT_TRUE(Exists(book.GetFullPath(book.GetStart()), why)) << why;
 }
 
-TEST_F(HelpBook, LinksBetweenPagesLeadToExistingPagesAndAnchors)
+TEST_F(HelpBook, LinksAndPicturesOfPagesLeadToExistingFilesAndAnchors)
 {
     const wxHtmlBookRecord& book = m_data.GetBookRecArray()[0];
-    wxRegEx link("href=\"([^\"]+)\"", wxRE_ADVANCED | wxRE_ICASE);
+    wxRegEx link("(?:href|src)=\"([^\"]+)\"", wxRE_ADVANCED | wxRE_ICASE);
     ASSERT_TRUE(link.IsValid());
+    std::set<wxString> pages; // several entries may show the same page
     for (const wxHtmlHelpDataItem* item : Entries(m_data.GetContentsArray()))
     {
         wxString page, anchor;
         Split(item->GetFullPath(), page, anchor);
+        pages.insert(page);
+    }
+    for (const wxString& page : pages)
+    {
         wxString text = Read(page);
         ASSERT_FALSE(text.empty()) << page;
         while (link.Matches(text))
