@@ -150,3 +150,12 @@ void klJsonWriter::InlineArray(const std::vector<std::int32_t>& values)
         m_text += (i ? ", " : "") + std::to_string(values[i]);
     m_text += ']';
 }
+
+void klJsonWriter::InlineArray(const std::vector<bool>& values)
+{
+    BeforeValue();
+    m_text += '[';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_text += std::string(i ? ", " : "") + (values[i] ? "true" : "false");
+    m_text += ']';
+}

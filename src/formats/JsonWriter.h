@@ -31,6 +31,7 @@ public:
     }
     /// An array of numbers on one line, for the short per-side lists of a piece.
     void InlineArray(const std::vector<std::int32_t>& values);
+    void InlineArray(const std::vector<bool>& values);
 
     /// The text written so far, with a final newline once the outermost value is closed.
     const std::string& GetText() const { return m_text; }

@@ -59,7 +59,7 @@ void WritePiece(klJsonWriter& json, const klPieceRecord& piece)
     json.Key("neighbours");
     json.InlineArray(piece.neighbours);
     json.Key("connected");
-    json.InlineArray(std::vector<std::int32_t>(piece.connected.begin(), piece.connected.end()));
+    json.InlineArray(piece.connected);
     json.Member("rightEdge", piece.rightEdge);
     json.Member("bottomEdge", piece.bottomEdge);
     json.EndObject();

@@ -6,6 +6,7 @@
 #include "formats/SafeFileOutputStream.h"
 
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 
@@ -200,6 +201,23 @@ TEST(PuzzleFile, DamagedFilesAreRejected)
         EXPECT_TRUE(file.pieces.empty()) << c.name;
     }
     EXPECT_EQ(klPuzzleFileErrorMessage(klPuzzleFileError::Damaged), "Sorry, there was a problem opening the file.");
+}
+
+TEST(PuzzleFile, RandomDamageIsReadSafely)
+{
+    const std::vector<std::uint8_t> good = sample::Bytes(sample::File());
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        for (int flips = 1 + round % 3; flips > 0; --flips)
+            bytes[random() % bytes.size()] = std::uint8_t(random());
+        klPuzzleFile file;
+        if (file.Read(bytes) != klPuzzleFileError::None)
+            continue;
+        EXPECT_EQ(file.pieces.size(), std::size_t(file.header.rows * file.header.columns)) << round;
+        klPuzzleFile again;
+        EXPECT_EQ(again.Read(sample::Bytes(file)), klPuzzleFileError::None) << "what opens saves and opens again";
+    }
 }
 
 TEST(PuzzleFile, LargeUnscaledPuzzleKeepsItsGrid)
