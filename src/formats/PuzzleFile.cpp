@@ -5,7 +5,6 @@
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
 
-#include <cstring>
 #include <wx/translation.h>
 
 namespace {
