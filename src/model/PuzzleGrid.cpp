@@ -245,15 +245,17 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     if (m_edgeSet->HasToothedEdges())
         ToothedPass();
 
-    double p = report.Get();
-    const double step = (85.0 - p) / (double(m_rows) * m_columns);
+    const double start = report.Get();
+    const double total = double(m_rows) * m_columns;
+    double p = start;
     bool failed = false;
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             if (!failed)
                 failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
-            p += step;
-            // Only a changed value reaches the observer: a thousand equal updates cost time.
+            // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
+            // value reaches the observer, since a thousand equal updates cost time.
+            p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
             if (int(p) != report.Get())
                 report.Set(int(p));
         }
