@@ -19,7 +19,6 @@
 #include "platform/RasterConversion.h"
 #include "raster/Fill.h"
 #include "raster/FloodFill.h"
-#include "raster/MaskOps.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleGrid, klPuzzle);
 
@@ -244,6 +243,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     report.Advance(5);
     if (m_edgeSet->HasToothedEdges())
         ToothedPass();
+    CollectStrokes();
 
     const double start = report.Get();
     const double total = double(m_rows) * m_columns;
@@ -260,6 +260,8 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
                 report.Set(int(p));
         }
     }
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
     if (failed) {
         m_mask = klRasterMask();
         return report.Fail(glitch);
@@ -292,6 +294,26 @@ void klPuzzleGrid::CreatePieces(int t)
             m_pieces.push_back(std::move(piece));
         }
     }
+}
+
+void klPuzzleGrid::CollectStrokes()
+{
+    const std::ptrdiff_t stride = m_mask.GetWidth();
+    auto offsets = [stride](const klEdge* edge) {
+        std::vector<std::ptrdiff_t> result;
+        const klRasterMask& strokes = edge->GetStrokes();
+        for (int y = 0; y < strokes.GetHeight(); ++y)
+            for (int x = 0; x < strokes.GetWidth(); ++x)
+                if (strokes.Get(x, y))
+                    result.push_back(y * stride + x);
+        return result;
+    };
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
+    for (int i = 0; i < m_edgeSet->GetHorizontalEdgeCount(); ++i)
+        m_horizontalStrokes.push_back(offsets(m_edgeSet->GetHorizontalEdge(i)));
+    for (int i = 0; i < m_edgeSet->GetVerticalEdgeCount(); ++i)
+        m_verticalStrokes.push_back(offsets(m_edgeSet->GetVerticalEdge(i)));
 }
 
 void klPuzzleGrid::ToothedPass()
@@ -356,21 +378,30 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
     if (row == m_rows - 1)
         klFillRect(m_mask, klRect(c.x, c.y + t, t, 1), true);
 
-    // Inner sides: the stroke of the shared edge image, centred on the cell's side.
+    // Inner sides: the strokes of the shared edge image, centred on the cell's side. Every edge
+    // image fits a slot (checked before cutting), so its strokes stay inside this one.
     for (int side = 0; side < kGridSides; ++side) {
         const bool inner = (side == kTop && row > 0) || (side == kRight && column < m_columns - 1)
                            || (side == kBottom && row < m_rows - 1) || (side == kLeft && column > 0);
         if (!inner)
             continue;
-        const klEdge* edge = SideEdge(piece, row, column, side);
-        if (!edge)
+        const int index = side == kTop    ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge()
+                          : side == kLeft ? GetPiece(piece.GetId() - 1)->GetRightEdge()
+                          : side == kRight ? piece.GetRightEdge()
+                                           : piece.GetBottomEdge();
+        const bool vertical = side == kRight || side == kLeft;
+        const auto& strokes = vertical ? m_verticalStrokes : m_horizontalStrokes;
+        if (index < 0 || std::size_t(index) >= strokes.size())
             return false;
+        const klEdge* edge = vertical ? m_edgeSet->GetVerticalEdge(index) : m_edgeSet->GetHorizontalEdge(index);
         const int w = edge->GetWidth(), h = edge->GetHeight();
         const wxPoint at = side == kTop      ? wxPoint(c.x, c.y - h / 2)
                            : side == kRight  ? wxPoint(c.x + t - w / 2, c.y)
                            : side == kBottom ? wxPoint(c.x, c.y + t - h / 2)
                                              : wxPoint(c.x - w / 2, c.y);
-        klStampMask(m_mask, at.x, at.y, edge->GetStrokes());
+        std::uint8_t* base = m_mask.Row(at.y) + at.x;
+        for (const std::ptrdiff_t offset : strokes[std::size_t(index)])
+            base[offset] = 1;
     }
 
     // The fill stays inside the slot; reaching the slot's rim means the outline has a gap.

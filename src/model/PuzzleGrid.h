@@ -9,7 +9,9 @@
 // (t / 2, t / 2), so the slot maps one to one onto the piece's bitmap rectangle, which starts at
 // home position - (t / 2, t / 2) in the picture.
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "model/Puzzle.h"
 
@@ -69,8 +71,14 @@ private:
     void ToothedPass();
     void LinkNeighbours();
 
+    /// The stroke pixels of every edge image as offsets into the mask, made for one cut: drawing
+    /// an outline then touches only its strokes, not the white around them.
+    void CollectStrokes();
+
     wxSize m_cellSize;
     wxSize m_bitmapSize;
+    std::vector<std::vector<std::ptrdiff_t>> m_horizontalStrokes;
+    std::vector<std::vector<std::ptrdiff_t>> m_verticalStrokes;
     klEdgeSet* m_edgeSet = nullptr;
     std::unique_ptr<klEdgeSet> m_ownedEdgeSet;
 

@@ -84,8 +84,9 @@ TEST_F(CutTest, BorderSidesHaveNoEdgeAndNeighboursPointBothWays)
                 const bool inside = (side == 0 && row > 0) || (side == 1 && column < 3) || (side == 2 && row < 2)
                                     || (side == 3 && column > 0);
                 ASSERT_EQ(other != nullptr, inside);
-                if (other)
+                if (other) {
                     EXPECT_EQ(other->GetNeighbourId((side + 2) % 4), piece.GetId());
+                }
             }
         }
     }
@@ -209,9 +210,10 @@ TEST_F(CutTest, ToothedPassGivesEveryPieceAToothedSide)
     ASSERT_TRUE(Cut(300, 240, toothed.get()));
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 10; ++column)
-            if (row < 7 || column < 9)
+            if (row < 7 || column < 9) {
                 EXPECT_FALSE(puzzle.HasNoToothedSide(*puzzle.GetPiece(column + 10 * row), row, column))
                     << column << "," << row;
+            }
 }
 
 TEST_F(CutTest, ProgressAdvancesToTheEnd)
@@ -310,9 +312,10 @@ TEST_F(CutTest, PicturesThatCannotBeLoaded)
         EXPECT_FALSE(grid.Create(c.path, -1, -1, wxDefaultSize, 4, klCREATE_SETTINGS_EDGE_SET,
                                  fixture::Options(edges50.get())));
         ASSERT_EQ(messages.GetTexts().size(), c.message ? 1u : 0u) << c.path;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(messages.GetTexts()[0],
                       "Sorry, could not load jigsaw image " + c.path + ".\nThere may be insufficient memory.");
+        }
     }
 }
 
