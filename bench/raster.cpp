@@ -127,6 +127,16 @@ void DrawEveryPieceByRuns(benchmark::State& state)
         benchmark::DoNotOptimize(tray.Data());
     }
 }
+void MakeRuns(benchmark::State& state)
+{
+    const klRasterMask slots = PieceSlots();
+    for (auto _ : state)
+    {
+        klMaskRuns runs(slots);
+        benchmark::DoNotOptimize(runs.RowBegin(0));
+    }
+}
+
 /// A point tested against every piece from the top down, as finding the piece under the pointer
 /// does when it hits none.
 void HitTestEveryPiece(benchmark::State& state)
@@ -151,6 +161,7 @@ BENCHMARK(MaskedCopyPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawEveryPiece)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawEveryPieceByRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(HitTestEveryPiece)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeRuns)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -158,6 +169,7 @@ int main(int argc, char** argv)
     klBench::AddRatio("raster-masked-copy", "MaskedCopyPicture", kWidth * kHeight);
     klBench::AddRatio("raster-draw-1000-pieces", "DrawEveryPiece", 1920 * 1080);
     klBench::AddRatio("raster-draw-1000-pieces-by-runs", "DrawEveryPieceByRuns", 1920 * 1080);
+    klBench::AddRatio("raster-runs-of-1000-pieces", "MakeRuns", kWidth * kHeight);
     klBench::AddFraction("raster-hit-1000-pieces", "HitTestEveryPiece", "raster-draw-1000-pieces-by-runs",
                          "DrawEveryPieceByRuns");
     return klBench::Main(argc, argv);
