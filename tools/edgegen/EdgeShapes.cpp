@@ -67,6 +67,17 @@ void AddHead(std::vector<klEdgePoint>& keys, double cu, double cv, double lean, 
     }
 }
 
+// Straight segments between the key points: crisp teeth and facets.
+klEdgeCurve Polyline(const std::vector<klEdgePoint>& keys)
+{
+    klEdgeCurve curve;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        for (int k = 0; k < 20; ++k)
+            curve.push_back(Lerp(keys[i], keys[i + 1], k / 20.0));
+    curve.push_back(keys.back());
+    return curve;
+}
+
 void Flip(klEdgeCurve& curve, int sign)
 {
     for (klEdgePoint& p : curve)
@@ -167,12 +178,36 @@ klEdgeCurve klToothedEdge(klEdgeRandom& random, int cell)
         keys.push_back({u + width, 0});
     }
     keys.push_back({1, 0});
-    // Straight segments keep the teeth crisp.
-    klEdgeCurve curve;
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        for (int k = 0; k < 20; ++k)
-            curve.push_back(Lerp(keys[i], keys[i + 1], k / 20.0));
-    curve.push_back(keys.back());
+    klEdgeCurve curve = Polyline(keys);
     Flip(curve, sign);
+    return curve;
+}
+
+klEdgeCurve klAngularKnob(klEdgeRandom& random)
+{
+    const double c = random.Uniform(0.44, 0.56);
+    const double neck = random.Uniform(0.075, 0.095);
+    const double r = random.Uniform(0.14, 0.165);
+    const double rise = random.Uniform(0.19, 0.21);
+    const double kink = random.Uniform(-0.06, 0.06);
+    const int facets = 3 + random.Below(2);
+
+    // Straight shoulders with one kink, a straight neck and a head cut like a gem.
+    std::vector<klEdgePoint> keys{{0, 0}, {0.1, 0}, {(c - neck) * 0.6, kink}, {c - neck, 0}};
+    keys.push_back({c - neck * 0.7, rise - r * 0.6});
+    const double from = kPi * 1.2, to = -kPi * 0.2;
+    for (int i = 0; i <= facets; ++i) {
+        const double jitter = i == 0 || i == facets ? 0 : random.Uniform(-0.12, 0.12);
+        const double a = from + (to - from) * (i + jitter) / facets;
+        const double radius = r * random.Uniform(0.88, 1.08);
+        keys.push_back({c + radius * std::cos(a), rise + radius * std::sin(a)});
+    }
+    keys.push_back({c + neck * 0.7, rise - r * 0.6});
+    keys.push_back({c + neck, 0});
+    keys.push_back({c + neck + (1 - c - neck) * 0.4, -kink});
+    keys.push_back({0.9, 0});
+    keys.push_back({1, 0});
+    klEdgeCurve curve = Polyline(keys);
+    Flip(curve, random.Sign());
     return curve;
 }
