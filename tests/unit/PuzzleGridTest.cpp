@@ -359,23 +359,34 @@ TEST_F(CutTest, OutlineWithAGapFailsTheCut)
 
 TEST_F(CutTest, PictureDataKeepsFileBytesOrItsJpegEncoding)
 {
-    const wxString png = fixture::WritePicture(temp, 120, 100);
-    wxFFile file(png, "rb");
-    std::vector<std::uint8_t> fileBytes(std::size_t(file.Length()));
-    file.Read(fileBytes.data(), fileBytes.size());
-    wxImage image(png);
+    wxImage image(fixture::WritePicture(temp, 120, 100));
+    const wxString png = temp.File("picture.png"), jpg = temp.File("picture.jpg");
+    ASSERT_TRUE(image.SaveFile(png, wxBITMAP_TYPE_PNG) && image.SaveFile(jpg, wxBITMAP_TYPE_JPEG));
+    auto bytesOf = [](const wxString& path) {
+        wxFFile file(path, "rb");
+        std::vector<std::uint8_t> bytes(std::size_t(file.Length()));
+        file.Read(bytes.data(), bytes.size());
+        return bytes;
+    };
 
-    klImageData kept;
-    ASSERT_TRUE(kept.Set(png, klImageData::kPng, image, false));
-    EXPECT_EQ(kept.GetType(), klImageData::kPng);
-    EXPECT_EQ(kept.GetBytes(), fileBytes);
-
-    klImageData jpeg;
-    ASSERT_TRUE(jpeg.Set(png, klImageData::kPng, image, true));
-    EXPECT_EQ(jpeg.GetType(), klImageData::kJpeg);
-    wxImage decoded;
-    ASSERT_TRUE(jpeg.Load(decoded));
-    EXPECT_EQ(decoded.GetSize(), wxSize(120, 100));
+    const struct {
+        wxString path;
+        int type;
+        bool saveAsJpeg;
+        int keptType;
+        bool fileBytes;
+    } cases[] = {{png, klImageData::kPng, false, klImageData::kPng, true},
+                 {png, klImageData::kPng, true, klImageData::kJpeg, false},
+                 {jpg, klImageData::kJpeg, true, klImageData::kJpeg, true}};
+    for (const auto& c : cases) {
+        klImageData kept;
+        ASSERT_TRUE(kept.Set(c.path, c.type, image, c.saveAsJpeg)) << c.path;
+        EXPECT_EQ(kept.GetType(), c.keptType) << c.path;
+        EXPECT_EQ(kept.GetBytes() == bytesOf(c.path), c.fileBytes) << c.path;
+        wxImage decoded;
+        ASSERT_TRUE(kept.Load(decoded));
+        EXPECT_EQ(decoded.GetSize(), wxSize(120, 100));
+    }
 
     EXPECT_FALSE(klImageData().Set(png, klImageData::kNone, image, true));
     EXPECT_EQ(klImageData::TypeFromPath("a/b.JPEG"), klImageData::kJpeg);
