@@ -23,10 +23,10 @@ namespace {
 struct Plane
 {
     int width, height;
-    std::vector<int> values;
+    std::vector<std::uint8_t> values;
     Plane(int w, int h) : width(w), height(h), values(std::size_t(w) * h, 0) {}
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    int& At(int x, int y) { return values[std::size_t(y) * width + x]; }
+    std::uint8_t& At(int x, int y) { return values[std::size_t(y) * width + x]; }
 };
 
 /// Stroke pixels in picture coordinates, placed from the edge set independently of the cutter.
