@@ -446,7 +446,7 @@ TEST_F(CutTest, SavesThePictureAsBmp)
 TEST(PuzzleKinds, OnlyGridPuzzlesAndKnownEffects)
 {
     klRandom random;
-    std::unique_ptr<klPuzzle> grid(klPuzzle::CreatePuzzle(1, random));
+    const std::unique_ptr<klPuzzle> grid = klPuzzle::CreatePuzzle(1, random);
     EXPECT_NE(dynamic_cast<klPuzzleGrid*>(grid.get()), nullptr);
     EXPECT_EQ(klPuzzle::CreatePuzzle(2, random), nullptr);
     EXPECT_EQ(klPuzzle::EdgeEffectFromName("Smart Outline"), 4);
