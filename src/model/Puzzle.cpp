@@ -57,9 +57,11 @@ std::vector<klPuzzlePiece*> ShuffleByInsertion(const std::vector<std::unique_ptr
 
 } // namespace
 
-klPuzzle* klPuzzle::CreatePuzzle(int kind, klRandom& random)
+std::unique_ptr<klPuzzle> klPuzzle::CreatePuzzle(int kind, klRandom& random)
 {
-    return kind == kGridKind ? new klPuzzleGrid(random) : nullptr;
+    if (kind != kGridKind)
+        return nullptr;
+    return std::make_unique<klPuzzleGrid>(random);
 }
 
 int klPuzzle::EdgeEffectFromName(const wxString& name)

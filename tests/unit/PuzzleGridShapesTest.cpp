@@ -23,10 +23,10 @@ namespace {
 struct Plane
 {
     int width, height;
-    std::vector<int> values;
+    std::vector<std::uint8_t> values;
     Plane(int w, int h) : width(w), height(h), values(std::size_t(w) * h, 0) {}
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    int& At(int x, int y) { return values[std::size_t(y) * width + x]; }
+    std::uint8_t& At(int x, int y) { return values[std::size_t(y) * width + x]; }
 };
 
 /// Stroke pixels in picture coordinates, placed from the edge set independently of the cutter.
@@ -57,9 +57,9 @@ Plane Strokes(const klPuzzleGrid& grid, const klEdgeSet& edges)
 /// Whether the piece's shape holds the picture pixel (x, y).
 bool InShape(const klPuzzleGrid& grid, const klPuzzlePiece& piece, int x, int y)
 {
-    const wxPoint m = piece.GetMaskOrigin() + (wxPoint(x, y) - piece.GetBitmapHome());
-    const wxRect slot(piece.GetMaskOrigin(), piece.GetBitmapSize());
-    return slot.Contains(m) && grid.GetMask().Get(m.x, m.y);
+    const wxPoint o = piece.GetMaskOrigin(), m = o + (wxPoint(x, y) - piece.GetBitmapHome());
+    const wxSize slot = piece.GetBitmapSize();
+    return m.x >= o.x && m.y >= o.y && m.x < o.x + slot.x && m.y < o.y + slot.y && grid.GetMask().Get(m.x, m.y);
 }
 
 /// Counts of every way the shapes can fail to tile, with the first place each went wrong.
