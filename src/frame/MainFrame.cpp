@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "frame/CommandGuard.h"
 #include "frame/CommandIds.h"
+#include "frame/ClipboardPicture.h"
 #include "frame/PasteNewPuzzle.h"
 #include "frame/ToolBarBuilder.h"
 #include "platform/Launcher.h"

@@ -1,24 +1,15 @@
 #include "frame/PasteNewPuzzle.h"
 
-#include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
 #include "app/DocManager.h"
+#include "frame/ClipboardPicture.h"
 #include "platform/MessageBox.h"
 
 namespace {
-
-wxBitmap ReadClipboardBitmap()
-{
-    wxBitmapDataObject data;
-    wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDF_BITMAP) || !wxTheClipboard->GetData(data))
-        return wxNullBitmap;
-    return data.GetBitmap();
-}
 
 // A fresh name in the temporary folder ending in ".jpg"; empty when none can be made.
 wxString MakeTemporaryJpegName()
@@ -34,26 +25,10 @@ wxString MakeTemporaryJpegName()
 
 }  // namespace
 
-bool klClipboardHasBitmap()
-{
-    wxLogNull quiet;
-    wxClipboardLocker locker;
-    return !!locker && wxTheClipboard->IsSupported(wxDF_BITMAP);
-}
-
-wxImage klFitToDisplayWidth(const wxImage& picture, int displayWidth)
-{
-    if (picture.GetWidth() <= displayWidth || displayWidth <= 0)
-        return picture;
-    const double scale = double(displayWidth) / picture.GetWidth();
-    const int height = std::max(1, static_cast<int>(picture.GetHeight() * scale));
-    return picture.Scale(displayWidth, height, wxIMAGE_QUALITY_HIGH);
-}
-
 void klPasteNewPuzzle()
 {
     wxBusyCursor busy;
-    const wxBitmap bitmap = ReadClipboardBitmap();
+    const wxBitmap bitmap = klReadClipboardBitmap();
     if (!bitmap.IsOk())
         return;
     wxImage picture = klFitToDisplayWidth(bitmap.ConvertToImage(), wxGetDisplaySize().x);
