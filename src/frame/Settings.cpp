@@ -1,11 +1,12 @@
 #include "frame/Settings.h"
 
 #include <variant>
-#include <wx/app.h>
 #include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "library/PuzzleSet.h"
+#include "library/PuzzleSets.h"
 #include "platform/ConfigStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -224,12 +225,13 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     LoadSounds();
 
     // Reading the theme file into the theme object joins here with the themes; a theme file
-    // that is gone already falls back to the plain colour.
+    // that is gone already falls back to the plain colour. (A message without a parent is
+    // shown over the game's top window.)
     if (m_backgroundStyle == "Theme" && !wxFileName::FileExists(m_themeFilename)) {
         m_backgroundStyle = "Color";
         klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
                                        m_themeFilename),
-                      m_appDisplayName, wxOK | wxICON_EXCLAMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                      m_appDisplayName, wxOK | wxICON_EXCLAMATION);
     }
 
     // The marker stays 1 from here until Save: finding it set means the last run never got there,
@@ -288,7 +290,7 @@ bool klSettings::Save(const wxString& configFile)
     if (klFlushConfigStore(*config))
         return true;
     klShowMessage(wxString::Format(_("Sorry, could not save the settings to %s."), configFile), m_appDisplayName,
-                  wxOK | wxICON_EXCLAMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                  wxOK | wxICON_EXCLAMATION);
     return false;
 }
 
@@ -348,20 +350,33 @@ wxString klSettings::MakeNewPuzzleFileName(const wxString& baseName)
     return candidate;
 }
 
+void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const
+{
+    FillPuzzleSetChoice(control, library.GetNames());
+}
+
 void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const
 {
     control.Clear();
     control.Append(puzzleSetNames);
-    int index = control.FindString(m_puzzleSet);
+    // Set names are matched exactly, as the library finds them.
+    int index = puzzleSetNames.Index(m_puzzleSet, true);
     if (index != wxNOT_FOUND)
         control.SetSelection(index);
+}
+
+void klSettings::FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library)
+{
+    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
+    FillPieceSizeChoice(control, set ? set->GetEdgeSetNames() : wxArrayString());
 }
 
 void klSettings::FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames)
 {
     control.Clear();
     control.Append(edgeSetNames);
-    int index = control.FindString(m_pieceSize);
+    // Piece sizes are matched without regard to case, as the puzzle set finds its edge sets.
+    int index = edgeSetNames.Index(m_pieceSize, false);
     if (index != wxNOT_FOUND) {
         control.SetSelection(index);
     } else if (control.GetCount() > 0) {

@@ -18,6 +18,7 @@
 
 #include "frame/Sound.h"
 
+class klPuzzleSets;
 class wxArrayString;
 class wxConfigBase;
 class wxItemContainer;
@@ -62,10 +63,13 @@ public:
     /// the per-user data folder), with 1, 2, 3, ... appended when needed. Becomes the last file.
     wxString MakeNewPuzzleFileName(const wxString& baseName);
 
-    /// Fills a choice with the puzzle set names (library order) and selects the current set.
+    /// Fills a choice with the library's puzzle set names and selects the current set.
+    void FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const;
     void FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const;
-    /// Fills a choice with the edge set names of the current puzzle set and selects the current
-    /// piece size; when that names none of them, the first entry becomes the piece size.
+    /// Fills a choice with the edge set names of the current puzzle set (none when the library
+    /// has no such set) and selects the current piece size; when that names none of them, the
+    /// first entry becomes the piece size.
+    void FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library);
     void FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames);
     /// Fills a choice with "Original size", "100" ... "10" and selects the current puzzle size.
     void FillPuzzleSizeChoice(wxItemContainer& control) const;

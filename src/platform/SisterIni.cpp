@@ -1,6 +1,8 @@
 #include "platform/SisterIni.h"
 
+#include <string>
 #include <wx/file.h>
+#include <wx/strconv.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -31,12 +33,15 @@ bool klReadIniString(const wxString& file, const wxString& section, const wxStri
     value.clear();
     wxLogNull quiet;
     wxFile in;
-    wxString text;
-    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() > kMaxIniSize)
+    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
         return false;
-    // Written as UTF-8 here, in a Windows code page by older versions of the sister product.
-    if (!in.ReadAll(&text, wxConvUTF8) && (in.Seek(0) != 0 || !in.ReadAll(&text, wxConvISO8859_1)))
+    std::string bytes(static_cast<size_t>(in.Length()), '\0');
+    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
         return false;
+    // Written as UTF-8 here, in the Windows code page by older versions of the sister product.
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxCSConv(wxFONTENCODING_CP1252), bytes.size());
 
     bool inSection = false;
     wxStringTokenizer lines(text, "\r\n");

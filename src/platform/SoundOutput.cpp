@@ -16,6 +16,8 @@ const Uint32 kWaitMarginMs = 1000;
 
 enum class DeviceState { NotTried, Open, Unavailable };
 DeviceState g_device = DeviceState::NotTried;
+// Counts device openings: a wave decoded for an earlier device is decoded again.
+unsigned g_deviceGeneration = 0;
 
 Uint32 ChunkLengthMs(const Mix_Chunk& chunk)
 {
@@ -43,16 +45,17 @@ bool klOpenSoundOutput()
     }
     Mix_AllocateChannels(16);
     g_device = DeviceState::Open;
+    ++g_deviceGeneration;
     return true;
 }
 
 void klCloseSoundOutput()
 {
-    if (g_device != DeviceState::Open)
-        return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (g_device == DeviceState::Open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     g_device = DeviceState::NotTried;
 }
 
@@ -80,8 +83,12 @@ bool klWave::LoadFile(const wxString& path)
 
 bool klWave::Decode()
 {
-    if (m_chunk)
+    if (m_chunk && m_generation == g_deviceGeneration)
         return true;
+    if (m_chunk)
+        Mix_FreeChunk(m_chunk);
+    m_chunk = nullptr;
+    m_generation = g_deviceGeneration;
     SDL_RWops* source = SDL_RWFromConstMem(m_bytes.data(), int(m_bytes.size()));
     if (!source)
         return false;

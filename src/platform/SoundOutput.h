@@ -28,9 +28,11 @@ private:
 
     std::vector<unsigned char> m_bytes;
     Mix_Chunk* m_chunk = nullptr;
+    unsigned m_generation = 0;  ///< the device opening m_chunk was decoded for
 };
 
 /// Opens the audio device unless that was tried already; true when it is open.
 bool klOpenSoundOutput();
-/// Stops all sounds and closes the device (at exit, after the last sound).
+/// Stops all sounds and closes the device (at exit, after the last sound); the next play opens
+/// it again.
 void klCloseSoundOutput();

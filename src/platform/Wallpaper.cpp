@@ -1,5 +1,6 @@
 #include "platform/Wallpaper.h"
 
+#include <algorithm>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -142,7 +143,12 @@ bool klSetWallpaper(const wxString& picturePath)
 {
     wxString desktop;
     wxGetEnv("XDG_CURRENT_DESKTOP", &desktop);
-    for (const klCommandGroup& group : klWallpaperCommands(desktop, picturePath, XfceProperties()))
+    std::vector<klCommandGroup> groups = klWallpaperCommands(desktop, picturePath, wxArrayString());
+    // Only ask Xfce for its monitors when Xfce's tool is among the ones to try.
+    auto isXfce = [](const klCommandGroup& group) { return group[0][0] == "xfconf-query"; };
+    if (std::any_of(groups.begin(), groups.end(), isXfce))
+        groups = klWallpaperCommands(desktop, picturePath, XfceProperties());
+    for (const klCommandGroup& group : groups)
         if (RunGroup(group))
             return true;
     return false;
