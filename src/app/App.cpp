@@ -376,9 +376,12 @@ void klApp::WaitForSplash()
     }
     wxEventLoopActivator activate(loop);
     while (m_splash) {
-        while (!loop->Pending() && loop->ProcessIdle()) {
+        // Events queued within the game (CallAfter, posted events) count as events too.
+        ProcessPendingEvents();
+        while (m_splash && !loop->Pending() && loop->ProcessIdle()) {
         }
-        loop->Dispatch();
+        if (m_splash)
+            loop->Dispatch();
     }
     if (top)
         top->Enable(true);

@@ -3,11 +3,13 @@
 #include <wx/msgdlg.h>
 #include <wx/stockitem.h>
 #include <wx/testing.h>
+#include <wx/splash.h>
 #include <wx/toolbar.h>
 
 #include "GameTest.h"
 #include "app/App.h"
 #include "frame/CommandGuard.h"
+#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "play/PuzzleCanvas.h"
 
@@ -278,4 +280,34 @@ TEST_F(MainFrame, CommandDuringAnotherCommandsModalDialogIsIgnored)
     EXPECT_EQ(g_CommandDepth, 0);
     SendCommand(605);
     EXPECT_EQ(frame.GetCurrentTray(), frame.GetTray2());
+}
+
+TEST_F(MainFrame, AboutShowsTheSplashUntilClickedAndIgnoresCommandsMeanwhile)
+{
+    ASSERT_TRUE(StartGame());
+    bool splashShown = false;
+    bool frameEnabledDuringSplash = true;
+    klPuzzleCanvas* trayDuringSplash = nullptr;
+    // Runs inside the splash screen's wait.
+    App().CallAfter([&] {
+        wxSplashScreen* splash = nullptr;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* found = dynamic_cast<wxSplashScreen*>(window))
+                splash = found;
+        }
+        ASSERT_NE(splash, nullptr);
+        splashShown = splash->IsShown();
+        frameEnabledDuringSplash = Frame().IsEnabled();
+        SendCommand(klID_SHOW_TRAY2);
+        trayDuringSplash = Frame().GetCurrentTray();
+        splash->Close(true);  // as a click does
+    });
+    SendCommand(klID_ABOUT);
+
+    EXPECT_TRUE(splashShown);
+    EXPECT_FALSE(frameEnabledDuringSplash);
+    EXPECT_EQ(trayDuringSplash, Frame().GetTray1());
+    EXPECT_TRUE(Frame().IsEnabled());
+    SendCommand(klID_SHOW_TRAY2);
+    EXPECT_EQ(Frame().GetCurrentTray(), Frame().GetTray2());
 }
