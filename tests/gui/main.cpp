@@ -1,5 +1,6 @@
-// GUI tests run the real game on a real X display. wx is initialised once for the process; each
-// test then makes its own application object (see GameTest.h). The game must never write into the
+// GUI tests need a real display and a running wx GUI library; each test creates its own windows
+// and pumps events itself. wx is initialised once for the process with a plain application
+// object; a test that runs the game makes its own game object for its duration (GameTest.h). The game must never write into the
 // real user's folders, so HOME and the XDG folders point at a fresh temporary folder first, and a
 // modal dialog nobody expected is answered at once (and fails the test) instead of hanging it.
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -16,6 +18,7 @@
 
 #include "app/App.h"
 
+// Defines wxGetApp() for the game's code; the game object itself is made by each test.
 wxIMPLEMENT_APP_NO_MAIN(klApp);
 
 namespace {
@@ -57,10 +60,12 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     UseScratchHome();
+    wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot open the display\n");
         return 2;
     }
+    wxInitAllImageHandlers();
     wxSetAssertHandler(FailOnAssert);
     wxLog::SetActiveTarget(new wxLogStderr);
     UnexpectedDialogs unexpected;
