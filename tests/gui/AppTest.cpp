@@ -1,3 +1,4 @@
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -5,6 +6,7 @@
 #include "GameTest.h"
 #include "app/App.h"
 #include "frame/CommandGuard.h"
+#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/DisplayInfo.h"
 
@@ -53,6 +55,22 @@ TEST_F(AppStart, ClosingSavesTheSettingsAsACleanExit)
     EXPECT_EQ(stored->ReadLong("Windows/WindowY", -1), placed.y);
     EXPECT_EQ(stored->ReadLong("Windows/WindowWidth", -1), placed.width);
     EXPECT_EQ(stored->ReadLong("Windows/WindowHeight", -1), placed.height);
+}
+
+TEST_F(AppStart, SecondStartKeepsWhatTheFirstSavedAndCopiesNoSamples)
+{
+    ASSERT_TRUE(StartGame());
+    const wxString samples = App().GetSettings().m_puzzleDir;
+    ASSERT_TRUE(wxDir(samples).HasFiles()) << "the first run copies the samples";
+    SendCommand(klID_SHOW_TOOLBAR, false);
+    ASSERT_TRUE(StopGame());
+    wxFileName::Rmdir(samples, wxPATH_RMDIR_RECURSIVE);
+
+    ASSERT_TRUE(StartGame());
+    EXPECT_FALSE(App().GetSettings().m_noStoredWindowPosition);
+    EXPECT_FALSE(wxFileName::DirExists(samples));
+    EXPECT_EQ(Frame().GetToolBar(), nullptr);
+    EXPECT_FALSE(QueryCommand(klID_SHOW_TOOLBAR).checked);
 }
 
 TEST_F(AppStart, LowColourDisplayIsRefusedWithTheExactMessage)

@@ -25,11 +25,7 @@ void klGameTest::TearDown()
     if (m_running)
         StopGame();
     klSetDisplayDepthOverride(0);
-    if (m_app) {
-        delete m_app;
-        m_app = nullptr;
-        wxApp::SetInstance(m_standIn);
-    }
+    ReleaseGame();
     Pump();
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
 }
@@ -63,7 +59,17 @@ bool klGameTest::StopGame()
     m_app->OnExit();
     m_running = false;
     Pump();
+    ReleaseGame();
     return true;
+}
+
+void klGameTest::ReleaseGame()
+{
+    if (!m_app)
+        return;
+    delete m_app;
+    m_app = nullptr;
+    wxApp::SetInstance(m_standIn);
 }
 
 klApp& klGameTest::App()

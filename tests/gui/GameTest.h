@@ -23,8 +23,9 @@ protected:
     /// Creates a new application object and runs its start-up with these command-line arguments
     /// (after the program path). Returns what start-up returned.
     bool StartGame(const std::vector<wxString>& args = {});
-    /// Closes the main frame as the player would and runs the shutdown; false when the close
-    /// was refused.
+    /// Closes the main frame as the player would, runs the shutdown and lets the game object go
+    /// (a later StartGame starts the game again on the same folders); false when the close was
+    /// refused.
     bool StopGame();
 
     klApp& App();
@@ -49,6 +50,8 @@ protected:
     wxString m_folder;
 
 private:
+    void ReleaseGame();
+
     klApp* m_app = nullptr;
     wxAppConsole* m_standIn = nullptr;  // the application object between tests
     bool m_running = false;
