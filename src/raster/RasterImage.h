@@ -2,6 +2,8 @@
 // A 32-bit pixel image in plain memory: the surface every drawing operation of the game works on.
 // Pixels are 0xAARRGGBB, stored row by row with no padding.
 
+#include "raster/Rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,8 @@ constexpr klPixel klRgb(unsigned r, unsigned g, unsigned b)
 constexpr unsigned klRed(klPixel p) { return (p >> 16) & 0xFFu; }
 constexpr unsigned klGreen(klPixel p) { return (p >> 8) & 0xFFu; }
 constexpr unsigned klBlue(klPixel p) { return p & 0xFFu; }
+/// The colour without its alpha byte, for comparing colours.
+constexpr klPixel klRgbPart(klPixel p) { return p & 0x00FFFFFFu; }
 
 class klRasterImage
 {
@@ -26,6 +30,7 @@ public:
     int GetHeight() const { return m_height; }
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    klRect GetBounds() const { return klRect(0, 0, m_width, m_height); }
 
     klPixel GetPixel(int x, int y) const { return m_pixels[Index(x, y)]; }
     void SetPixel(int x, int y, klPixel p) { m_pixels[Index(x, y)] = p; }

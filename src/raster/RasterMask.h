@@ -2,6 +2,8 @@
 // A mask of one byte per pixel: 0 is "out", anything else is "in". The puzzle's piece mask, the
 // edge strokes and hit tests all use it.
 
+#include "raster/Rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,7 @@ public:
     int GetHeight() const { return m_height; }
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    klRect GetBounds() const { return klRect(0, 0, m_width, m_height); }
 
     bool Get(int x, int y) const { return m_bits[Index(x, y)] != 0; }
     void Set(int x, int y, bool on) { m_bits[Index(x, y)] = on ? 1 : 0; }

@@ -1,0 +1,40 @@
+#pragma once
+// The one object the trays, the drag image and the cutter draw pieces with: a rectangle of a
+// picture copied through a mask whose origin is independent of the picture's, so one large mask
+// serves every piece. Two paths give the same pixels: the direct one, and a three-pass one that
+// combines whole planes (copy, AND the mask, OR) for when "AcceleratedDrawing" is off.
+
+#include "raster/RasterImage.h"
+#include "raster/RasterMask.h"
+#include "raster/RasterOp.h"
+#include "raster/Rect.h"
+
+class klMaskedBlitter
+{
+public:
+    /// Takes its path from the "no-maskblt" system option (non-zero: three-pass).
+    klMaskedBlitter();
+
+    /// Draws the source pixels starting at (srcX, srcY) into dstRect of dst, combined by op, only
+    /// where the mask is set. The mask pixel of the first source pixel is (maskX, maskY), or
+    /// (srcX, srcY) when both are -1. Without a mask (null or empty) every pixel is drawn.
+    void Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY, klRasterOp op,
+              const klRasterMask* mask, int maskX = -1, int maskY = -1);
+
+    /// Whether masked blits take the direct path.
+    bool IsNative() const { return m_native; }
+
+    /// Ends a drawing pass: releases the mask plane scratch and reads "no-maskblt" again.
+    void EmptyContextCache();
+    /// At exit: releases every scratch image.
+    void EmptyCaches();
+
+private:
+    void BlitThreePass(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
+                       klRasterOp op, const klRasterMask& mask, int maskX, int maskY);
+    static bool ReadNativeOption();
+
+    bool m_native;
+    klRasterImage m_scratch;    ///< the destination block while it is combined; grows, never shrinks
+    klRasterImage m_maskPlane;  ///< the mask as all-ones / all-zeros pixels for the AND passes
+};
