@@ -1,6 +1,10 @@
 #include "play/Theme.h"
 
 #include "platform/MessageBox.h"
+#include "platform/RasterConversion.h"
+#include "raster/MaskedCopy.h"
+#include "raster/Copy.h"
+#include "raster/Tiling.h"
 
 #include <wx/filename.h>
 #include <wx/fileconf.h>
@@ -75,54 +79,6 @@ bool ReadSmallFile(const wxString& path, wxFileOffset limit, wxMemoryBuffer& byt
     return true;
 }
 
-// Pixel copies until the raster layer's own land.
-void klCopyImageMasked(klRasterImage& dest, int x, int y, const klRasterImage& src, const klRasterMask* mask,
-                       const wxRect& clip)
-{
-    const wxRect r = wxRect(x, y, src.GetWidth(), src.GetHeight()).Intersect(clip);
-    if (r.IsEmpty())
-        return;
-    for (int row = r.y; row < r.GetBottom() + 1; ++row) {
-        const klPixel* from = src.Row(row - y) + (r.x - x);
-        klPixel* to = dest.Row(row) + r.x;
-        if (!mask) {
-            std::copy(from, from + r.width, to);
-            continue;
-        }
-        const std::uint8_t* m = mask->Row(row - y) + (r.x - x);
-        for (int i = 0; i < r.width; ++i)
-            if (m[i])
-                to[i] = from[i];
-    }
-}
-void klCopyImage(klRasterImage& dest, int x, int y, const klRasterImage& src, const wxRect& clip)
-{
-    klCopyImageMasked(dest, x, y, src, nullptr, clip);
-}
-void klCopyImageMasked(klRasterImage& dest, int x, int y, const klRasterImage& src, const klRasterMask& mask,
-                       const wxRect& clip)
-{
-    klCopyImageMasked(dest, x, y, src, &mask, clip);
-}
-
-klRasterImage klImageToRaster(const wxImage& image)
-{
-    klRasterImage out(image.GetWidth(), image.GetHeight());
-    const unsigned char* rgb = image.GetData();
-    for (int y = 0; y < out.GetHeight(); ++y)
-        for (int x = 0; x < out.GetWidth(); ++x, rgb += 3)
-            out.SetPixel(x, y, klRgb(rgb[0], rgb[1], rgb[2]));
-    return out;
-}
-klRasterMask klImageOpacity(const wxImage& image)
-{
-    klRasterMask out(image.GetWidth(), image.GetHeight(), 1);
-    for (int y = 0; y < out.GetHeight(); ++y)
-        for (int x = 0; x < out.GetWidth(); ++x)
-            out.Set(x, y, !image.IsTransparent(x, y));
-    return out;
-}
-
 } // namespace
 
 const char* klTheme::GetSlotKey(int slot)
@@ -194,31 +150,26 @@ bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
         return false;
 
     m_fileNames[slot] = value;
-    m_bitmaps[slot] = klImageToRaster(image);
+    m_bitmaps[slot] = klRasterFromImage(image);
     const bool isCorner = slot >= TopLeftCorner;
     if (isCorner && (image.HasAlpha() || image.HasMask()))
-        m_masks[slot] = klImageOpacity(image);
+        m_masks[slot] = klRasterMaskFromTransparency(image);
     return true;
 }
 
-void klTheme::Draw(klRasterImage& dest, const wxRect& area, const wxRect& clip) const
+void klTheme::Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const
 {
-    const wxRect limit = clip.Intersect(wxRect(0, 0, dest.GetWidth(), dest.GetHeight()));
+    const klRect limit = clip.Intersect(dest.GetBounds());
     if (limit.IsEmpty())
         return;
     const int x = area.x, y = area.y, w = area.width, h = area.height;
-    TileStrip(dest, Background, area, limit);
-    const int leftW = m_bitmaps[LeftEdge].GetWidth();
-    TileStrip(dest, LeftEdge, wxRect(x, y, leftW, h), limit);
-    const int rightW = m_bitmaps[RightEdge].GetWidth();
-    TileStrip(dest, RightEdge, wxRect(x + w - rightW, y, rightW, h), limit);
-    const int topH = m_bitmaps[TopEdge].GetHeight();
-    TileStrip(dest, TopEdge, wxRect(x, y, w, topH), limit);
-    const int bottomH = m_bitmaps[BottomEdge].GetHeight();
-    TileStrip(dest, BottomEdge, wxRect(x, y + h - bottomH, w, bottomH), limit);
-
     auto width = [this](int slot) { return m_bitmaps[slot].GetWidth(); };
     auto height = [this](int slot) { return m_bitmaps[slot].GetHeight(); };
+    TileStrip(dest, Background, area, limit);
+    TileStrip(dest, LeftEdge, klRect(x, y, width(LeftEdge), h), limit);
+    TileStrip(dest, RightEdge, klRect(x + w - width(RightEdge), y, width(RightEdge), h), limit);
+    TileStrip(dest, TopEdge, klRect(x, y, w, height(TopEdge)), limit);
+    TileStrip(dest, BottomEdge, klRect(x, y + h - height(BottomEdge), w, height(BottomEdge)), limit);
     DrawCorner(dest, TopLeftCorner, x, y, limit);
     DrawCorner(dest, TopRightCorner, x + w - width(TopRightCorner), y, limit);
     DrawCorner(dest, BottomRightCorner, x + w - width(BottomRightCorner), y + h - height(BottomRightCorner),
@@ -226,30 +177,28 @@ void klTheme::Draw(klRasterImage& dest, const wxRect& area, const wxRect& clip) 
     DrawCorner(dest, BottomLeftCorner, x, y + h - height(BottomLeftCorner), limit);
 }
 
-void klTheme::TileStrip(klRasterImage& dest, int slot, const wxRect& strip, const wxRect& clip) const
+// Tiles at the far ends of a strip are copied whole: only the clip cuts them, so a strip behaves
+// as the tiling of its first tile row or column over the part of the window being drawn.
+void klTheme::TileStrip(klRasterImage& dest, int slot, const klRect& strip, const klRect& clip) const
 {
     const klRasterImage& tile = m_bitmaps[slot];
-    if (tile.IsEmpty())
+    if (tile.IsEmpty() || strip.IsEmpty())
         return;
-    // Tiles at the far ends are copied whole; only the clip cuts them. Tiles wholly before the
-    // clip are skipped without being visited.
     const int tw = tile.GetWidth(), th = tile.GetHeight();
-    const int firstX = strip.x + std::max(0, (clip.x - strip.x) / tw) * tw;
-    const int firstY = strip.y + std::max(0, (clip.y - strip.y) / th) * th;
-    const int endX = std::min(strip.x + strip.width, clip.x + clip.width);
-    const int endY = std::min(strip.y + strip.height, clip.y + clip.height);
-    for (int ty = firstY; ty < endY; ty += th)
-        for (int tx = firstX; tx < endX; tx += tw)
-            klCopyImage(dest, tx, ty, tile, clip);
+    const int columns = (strip.width + tw - 1) / tw, rows = (strip.height + th - 1) / th;
+    const klRect covered(strip.x, strip.y, columns * tw, rows * th);
+    klTileImage(dest, covered.Intersect(clip), tile, strip.x, strip.y);
 }
 
-void klTheme::DrawCorner(klRasterImage& dest, int slot, int x, int y, const wxRect& clip) const
+void klTheme::DrawCorner(klRasterImage& dest, int slot, int x, int y, const klRect& clip) const
 {
     const klRasterImage& corner = m_bitmaps[slot];
-    if (corner.IsEmpty())
+    const klRect part = klRect(x, y, corner.GetWidth(), corner.GetHeight()).Intersect(clip);
+    if (part.IsEmpty())
         return;
+    const klRect source = part.Offset(-x, -y);
     if (m_masks[slot].IsEmpty())
-        klCopyImage(dest, x, y, corner, clip);
+        klCopyRect(dest, part.x, part.y, corner, source);
     else
-        klCopyImageMasked(dest, x, y, corner, m_masks[slot], clip);
+        klMaskedCopy(dest, part.x, part.y, corner, source, m_masks[slot], source.x, source.y);
 }

@@ -14,9 +14,9 @@
 
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
+#include "raster/Rect.h"
 
 #include <array>
-#include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -45,7 +45,7 @@ public:
     void Clear();
 
     /// Draws the theme over area, touching only the pixels of dest inside clip.
-    void Draw(klRasterImage& dest, const wxRect& area, const wxRect& clip) const;
+    void Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const;
 
     /// The trays draw a theme only when its background picture is there.
     bool IsUsable() const { return !m_bitmaps[Background].IsEmpty(); }
@@ -57,8 +57,8 @@ public:
 
 private:
     bool LoadSlot(int slot, const wxString& folder, const wxString& value);
-    void TileStrip(klRasterImage& dest, int slot, const wxRect& strip, const wxRect& clip) const;
-    void DrawCorner(klRasterImage& dest, int slot, int x, int y, const wxRect& clip) const;
+    void TileStrip(klRasterImage& dest, int slot, const klRect& strip, const klRect& clip) const;
+    void DrawCorner(klRasterImage& dest, int slot, int x, int y, const klRect& clip) const;
 
     std::array<klRasterImage, SlotCount> m_bitmaps;
     /// Opaque parts of the corner pictures (empty for the other slots).

@@ -113,14 +113,14 @@ TEST(Theme, DrawsFrameInOrderWithTransparentCorners)
 
     // The area sits inside a larger image; nothing outside it may change.
     const klPixel outside = klRgb(1, 2, 3);
-    for (wxSize size : {wxSize(11, 7), wxSize(5, 4)}) {
-        klRasterImage image(size.x + 4, size.y + 4, outside);
-        const wxRect area(2, 2, size.x, size.y);
+    for (klRect size : {klRect(0, 0, 11, 7), klRect(0, 0, 5, 4)}) {
+        klRasterImage image(size.width + 4, size.height + 4, outside);
+        const klRect area(2, 2, size.width, size.height);
         theme.Draw(image, area, area);
         for (int y = 0; y < image.GetHeight(); ++y)
             for (int x = 0; x < image.GetWidth(); ++x) {
-                const klPixel want = area.Contains(x, y) ? ExpectedFramePixel(x - 2, y - 2, size.x, size.y) : outside;
-                ASSERT_EQ(image.GetPixel(x, y), want) << size.x << "x" << size.y << " at " << x << "," << y;
+                const klPixel want = area.Contains(x, y) ? ExpectedFramePixel(x - 2, y - 2, size.width, size.height) : outside;
+                ASSERT_EQ(image.GetPixel(x, y), want) << size.width << "x" << size.height << " at " << x << "," << y;
             }
     }
 }
@@ -130,10 +130,10 @@ TEST(Theme, ClipLimitsTheChangedPixelsButNotTheLayout)
     ThemeFolder folder;
     klTheme theme;
     ASSERT_TRUE(theme.Load(WriteFullTheme(folder)));
-    const wxRect area(0, 0, 13, 9);
+    const klRect area(0, 0, 13, 9);
     klRasterImage full(13, 9), clipped(13, 9, klRgb(7, 7, 7));
     theme.Draw(full, area, area);
-    const wxRect clip(5, 4, 7, 5);
+    const klRect clip(5, 4, 7, 5);
     theme.Draw(clipped, area, clip);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 13; ++x)
@@ -154,7 +154,7 @@ TEST(Theme, BackgroundAloneTilesFromTheAreaOrigin)
     ASSERT_TRUE(theme.Load(folder.WriteText("t.thi", "[Theme]\nname=T\n[Bitmaps]\nBackground=t.png\nLeftEdge=none\n")));
     EXPECT_TRUE(theme.GetBitmap(klTheme::LeftEdge).IsEmpty());
     klRasterImage image(6, 5);
-    theme.Draw(image, wxRect(1, 1, 5, 4), wxRect(0, 0, 6, 5));
+    theme.Draw(image, klRect(1, 1, 5, 4), klRect(0, 0, 6, 5));
     for (int y = 1; y < 5; ++y)
         for (int x = 1; x < 6; ++x)
             ASSERT_EQ(image.GetPixel(x, y), image.GetPixel(1 + (x - 1) % 2, 1 + (y - 1) % 2));
