@@ -1,0 +1,103 @@
+#include "formats/HighScoresFile.h"
+
+#include "formats/BinaryReader.h"
+#include "formats/BinaryWriter.h"
+#include "formats/FileBytes.h"
+#include "formats/SafeFileOutputStream.h"
+
+namespace {
+
+constexpr std::size_t MaxFileBytes = 4u * 1024 * 1024;
+constexpr std::size_t MaxTextBytes = 64 * 1024;
+// Three empty strings and two integers: the least an entry can take.
+constexpr std::size_t MinEntryBytes = 5 * 4;
+
+// "%x" writes two-digit years in many locales; parsing with the same format puts them in the
+// right century, where the general date parser would return year 26.
+wxDateTime ParseDate(const std::string& text)
+{
+    wxDateTime date;
+    if (text.empty())
+        return date;
+    wxString value = wxString::FromUTF8(text.data(), text.size());
+    if (value.empty())
+        value = wxString(text.data(), wxConvISO8859_1, text.size());
+    wxString::const_iterator end;
+    if (date.ParseFormat(value, "%x", &end) && end == value.end())
+        return date;
+    if (date.ParseDate(value, &end))
+        return date;
+    return wxDateTime();
+}
+
+std::string FormatDate(const wxDateTime& date)
+{
+    if (!date.IsValid())
+        return std::string();
+    const wxScopedCharBuffer utf8 = date.Format("%x").utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+bool ReadEntry(klBinaryReader& reader, klHighScoreRecord& score)
+{
+    std::string date;
+    reader.ReadString(score.name, MaxTextBytes);
+    reader.ReadString(score.puzzle, MaxTextBytes);
+    reader.ReadInt32(score.duration);
+    reader.ReadInt32(score.pieces);
+    reader.ReadString(date, MaxTextBytes);
+    if (reader.IsOk())
+        score.date = ParseDate(date);
+    return reader.IsOk();
+}
+
+} // namespace
+
+bool klHighScoresFile::Read(const std::vector<std::uint8_t>& bytes)
+{
+    scores.clear();
+    klBinaryReader reader(bytes);
+    std::int32_t count = 0;
+    if (!reader.ReadInt32(count) || count < 0 || std::size_t(count) > reader.GetRemaining() / MinEntryBytes)
+        return false;
+    std::vector<klHighScoreRecord> read;
+    for (std::int32_t i = 0; i < count; ++i) {
+        klHighScoreRecord score;
+        if (!ReadEntry(reader, score))
+            return false;
+        read.push_back(std::move(score));
+    }
+    if (!reader.AtEnd())
+        return false;
+    scores = std::move(read);
+    return true;
+}
+
+bool klHighScoresFile::Load(const wxString& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (klReadFileBytes(path, MaxFileBytes, bytes) != klFileBytesResult::Ok) {
+        scores.clear();
+        return false;
+    }
+    return Read(bytes);
+}
+
+bool klHighScoresFile::Write(wxOutputStream& out) const
+{
+    klBinaryWriter writer(out);
+    writer.WriteInt32(std::int32_t(scores.size()));
+    for (const klHighScoreRecord& score : scores) {
+        writer.WriteString(score.name);
+        writer.WriteString(score.puzzle);
+        writer.WriteInt32(score.duration);
+        writer.WriteInt32(score.pieces);
+        writer.WriteString(FormatDate(score.date));
+    }
+    return writer.IsOk();
+}
+
+bool klHighScoresFile::Save(const wxString& path) const
+{
+    return klSaveFileSafely(path, [this](wxOutputStream& out) { return Write(out); });
+}

@@ -1,0 +1,80 @@
+#include "library/LibraryFiles.h"
+
+#include <algorithm>
+#include <wx/dir.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+wxString klJoinLibraryPath(const wxString& folder, const wxString& name)
+{
+    if (folder.empty() || folder.EndsWith("/"))
+        return folder + name;
+    return folder + "/" + name;
+}
+
+wxArrayString klListLibraryFolder(const wxString& folder, int flags, const wxString& pattern)
+{
+    wxArrayString names;
+    wxLogNull quiet;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, pattern, flags); more; more = dir.GetNext(&name))
+        names.Add(name);
+    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) {
+        const int c = a.CmpNoCase(b);
+        return c != 0 ? c < 0 : a.Cmp(b) < 0;
+    });
+    return names;
+}
+
+wxArrayString klSplitLibraryList(const wxString& value)
+{
+    wxArrayString tokens;
+    if (value.empty())
+        return tokens;
+    wxString token;
+    for (wxUniChar c : value) {
+        if (c == ',' || c == ':' || c == ';') {
+            tokens.Add(token);
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    tokens.Add(token);
+    return tokens;
+}
+
+std::unique_ptr<wxFileConfig> klOpenLibraryConfig(const wxString& path)
+{
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk())
+        return nullptr;
+    auto config = std::make_unique<wxFileConfig>(in);
+    // Library files are plain text: a "$" in a description is not an environment variable.
+    config->SetExpandEnvVars(false);
+    return config;
+}
+
+wxBitmapType klImageTypeFromName(const wxString& name)
+{
+    const wxString ext = wxFileName(name).GetExt().Lower();
+    if (ext == "jpg" || ext == "jpeg")
+        return wxBITMAP_TYPE_JPEG;
+    if (ext == "gif")
+        return wxBITMAP_TYPE_GIF;
+    if (ext == "bmp")
+        return wxBITMAP_TYPE_BMP;
+    if (ext == "png")
+        return wxBITMAP_TYPE_PNG;
+    if (ext == "pcx")
+        return wxBITMAP_TYPE_PCX;
+    if (ext == "tif" || ext == "tiff")
+        return wxBITMAP_TYPE_TIFF;
+    return wxBITMAP_TYPE_INVALID;
+}
