@@ -1,0 +1,110 @@
+#include "play/MaskedBlitter.h"
+
+#include "RasterFixtures.h"
+
+#include <gtest/gtest.h>
+#include <wx/sysopt.h>
+
+#include <random>
+
+using Rows = std::vector<std::string>;
+
+namespace
+{
+/// Sets "no-maskblt" for the life of the object, as the game does from "AcceleratedDrawing".
+class NoMaskBltOption
+{
+public:
+    explicit NoMaskBltOption(int value) { wxSystemOptions::SetOption("no-maskblt", value); }
+    ~NoMaskBltOption() { wxSystemOptions::SetOption("no-maskblt", 0); }
+};
+
+klRasterImage RandomImage(std::mt19937& random, int w, int h)
+{
+    klRasterImage image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.SetPixel(x, y, klPixel(random()));  // alpha included: both paths must keep it
+    return image;
+}
+} // namespace
+
+TEST(MaskedBlitter, PathFollowsTheNoMaskBltOption)
+{
+    {
+        NoMaskBltOption off(1);
+        klMaskedBlitter blitter;
+        EXPECT_FALSE(blitter.IsNative());
+    }
+    klMaskedBlitter blitter;
+    EXPECT_TRUE(blitter.IsNative());
+    NoMaskBltOption off(1);
+    EXPECT_TRUE(blitter.IsNative());  // read again only when a drawing pass ends
+    blitter.EmptyContextCache();
+    EXPECT_FALSE(blitter.IsNative());
+}
+
+TEST(MaskedBlitter, BothPathsGiveIdenticalPixels)
+{
+    std::mt19937 random(42);
+    klMaskedBlitter native;
+    NoMaskBltOption off(1);
+    klMaskedBlitter threePass;
+    ASSERT_TRUE(native.IsNative());
+    ASSERT_FALSE(threePass.IsNative());
+    const klRasterOp ops[] = {klRasterOp::Copy, klRasterOp::InvertSource, klRasterOp::And, klRasterOp::Or};
+    for (int round = 0; round < 400; ++round)
+    {
+        const klRasterImage src = RandomImage(random, 1 + int(random() % 30), 1 + int(random() % 30));
+        const klRasterImage start = RandomImage(random, 1 + int(random() % 30), 1 + int(random() % 30));
+        klRasterMask mask(1 + int(random() % 40), 1 + int(random() % 40));
+        for (int y = 0; y < mask.GetHeight(); ++y)
+            for (int x = 0; x < mask.GetWidth(); ++x)
+                mask.Set(x, y, random() % 2);
+        auto coordinate = [&] { return int(random() % 40) - 10; };
+        const klRect dstRect(coordinate(), coordinate(), int(random() % 35), int(random() % 35));
+        const int sx = coordinate(), sy = coordinate(), mx = coordinate(), my = coordinate();
+        const klRasterOp op = ops[random() % 4];
+
+        klRasterImage a = start, b = start;
+        native.Blit(a, dstRect, src, sx, sy, op, &mask, mx, my);
+        threePass.Blit(b, dstRect, src, sx, sy, op, &mask, mx, my);
+        ASSERT_TRUE(std::equal(a.Data(), a.Data() + a.GetWidth() * a.GetHeight(), b.Data())) << "round " << round;
+        if (round % 50 == 0)
+            threePass.EmptyCaches();  // the scratch images must come back at any size
+    }
+    EXPECT_TRUE(native.IsNative());
+    EXPECT_FALSE(threePass.IsNative());
+}
+
+TEST(MaskedBlitter, MaskPointDefaultsToTheSourcePoint)
+{
+    const klRasterImage src = ImageFromRows({"rgb", "byK"});
+    const klRasterMask mask = MaskFromRows({"#.#", ".#."});
+    for (int noMaskBlt : {0, 1})
+    {
+        NoMaskBltOption option(noMaskBlt);
+        klMaskedBlitter blitter;
+        klRasterImage dst = ImageFromRows({"...", "..."});
+        blitter.Blit(dst, {0, 0, 2, 2}, src, 1, 0, klRasterOp::Copy, &mask);
+        EXPECT_EQ(RowsFromImage(dst), (Rows{".b.", "y.."})) << noMaskBlt;
+        blitter.Blit(dst, {1, 0, 2, 2}, src, 1, 0, klRasterOp::Copy, &mask, 0, 0);
+        EXPECT_EQ(RowsFromImage(dst), (Rows{".g.", "y.K"})) << noMaskBlt;
+    }
+}
+
+TEST(MaskedBlitter, WithoutAMaskEveryPixelIsDrawn)
+{
+    const klRasterImage src = ImageFromRows({"rg", "by"});
+    const klRasterMask none;
+    for (int noMaskBlt : {0, 1})
+    {
+        NoMaskBltOption option(noMaskBlt);
+        klMaskedBlitter blitter;
+        klRasterImage dst = ImageFromRows({"...", "..."});
+        blitter.Blit(dst, {1, 0, 2, 2}, src, 0, 0, klRasterOp::Copy, nullptr);
+        EXPECT_EQ(RowsFromImage(dst), (Rows{".rg", ".by"}));
+        blitter.Blit(dst, {0, 0, 1, 2}, src, 1, 0, klRasterOp::Copy, &none);
+        EXPECT_EQ(RowsFromImage(dst), (Rows{"grg", "yby"}));
+    }
+}
