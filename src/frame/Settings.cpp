@@ -1,0 +1,420 @@
+#include "frame/Settings.h"
+
+#include <variant>
+#include <wx/ctrlsub.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "library/PuzzleSet.h"
+#include "library/PuzzleSets.h"
+#include "platform/ConfigStore.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/ProgramPath.h"
+#include "platform/SisterIni.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(klSettings, wxObject);
+
+namespace {
+
+typedef std::variant<wxString klSettings::*, int klSettings::*, bool klSettings::*> Member;
+
+struct Key {
+    const char* name;
+    Member member;
+};
+
+// The plain keys of the store in the order they are read and written. "Windows/WindowX" is also
+// read with a presence test; the colour, the sounds and the running marker have their own code.
+const Key kKeys[] = {
+    {"Files/ThemeFilename", &klSettings::m_themeFilename},
+    {"Files/LastFile", &klSettings::m_lastFile},
+    {"Files/PuzzleDir", &klSettings::m_puzzleDir},
+    {"Files/MyPhotosDir", &klSettings::m_myPhotosDir},
+    {"Files/PuzzlePackDir", &klSettings::m_puzzlePackDir},
+    {"Reporting/ReportDir", &klSettings::m_reportDir},
+    {"Reporting/UserName", &klSettings::m_reportUserName},
+    {"Reporting/Email", &klSettings::m_reportEmail},
+    {"Reporting/VideoCard", &klSettings::m_reportVideoCard},
+    {"Misc/AskedAboutPackDir", &klSettings::m_askedAboutPackDir},
+    {"Misc/UserName", &klSettings::m_userName},
+    {"Misc/FrameStatus", &klSettings::m_frameStatus},
+    {"Misc/ActionOnCompletion", &klSettings::m_actionOnCompletion},
+    {"Misc/BrowserFilterIndex", &klSettings::m_browserFilterIndex},
+    {"Misc/SaveAsJPEG", &klSettings::m_saveAsJPEG},
+    {"Misc/ShowToolTips", &klSettings::m_showToolTips},
+    {"AcceleratedDrawing", &klSettings::m_acceleratedDrawing},
+    {"Puzzle/PieceSize", &klSettings::m_pieceSize},
+    {"Puzzle/PuzzleSize", &klSettings::m_puzzleSize},
+    {"Puzzle/PuzzleSet", &klSettings::m_puzzleSet},
+    {"Puzzle/LastPuzzle", &klSettings::m_lastPuzzle},
+    {"Puzzle/LastPuzzleEditorDir", &klSettings::m_lastPuzzleEditorDir},
+    {"Puzzle/InitialLayout", &klSettings::m_initialLayout},
+    {"Puzzle/AdjustPuzzleSettings", &klSettings::m_adjustPuzzleSettings},
+    {"Puzzle/LoadLastPuzzle", &klSettings::m_loadLastPuzzle},
+    {"Puzzle/ShowRestartDialog", &klSettings::m_showRestartDialog},
+    {"Puzzle/TimedPlayMode", &klSettings::m_timedPlayMode},
+    {"Puzzle/TimedPlayDuration", &klSettings::m_timedPlayDuration},
+    {"Puzzle/EdgeEffect", &klSettings::m_edgeEffect},
+    {"Puzzle/QuickDragMode", &klSettings::m_quickDragMode},
+    {"Windows/ShowToolBar", &klSettings::m_showToolBar},
+    {"Windows/WindowX", &klSettings::m_windowX},
+    {"Windows/WindowY", &klSettings::m_windowY},
+    {"Windows/WindowWidth", &klSettings::m_windowWidth},
+    {"Windows/WindowHeight", &klSettings::m_windowHeight},
+    {"Windows/ShowSplashScreen", &klSettings::m_showSplashScreen},
+    {"Windows/PreviewSize", &klSettings::m_previewSize},
+    {"Windows/PreviewX", &klSettings::m_previewX},
+    {"Windows/PreviewY", &klSettings::m_previewY},
+    {"Windows/SmallToolbar", &klSettings::m_smallToolbar},
+    {"Style/BackgroundStyle", &klSettings::m_backgroundStyle},
+    {"Style/BackgroundBitmap", &klSettings::m_backgroundBitmap},
+};
+
+const char* const kRunningKey = "Misc/RunningProgram";
+const char* const kColourKey = "Style/BackgroundColour";
+const char* const kSoundsEnabledKey = "Sounds/SoundsEnabled";
+
+struct DefaultSound {
+    const char* eventName;
+    const char* file;
+};
+
+const DefaultSound kDefaultSounds[] = {
+    {"Start Program", "sounds/dooropen01.wav"}, {"Exit Program", "sounds/doorslam01.wav"},
+    {"Drop Piece", "sounds/click01.wav"},       {"Connect Piece", "sounds/ding03.wav"},
+    {"Disconnect Piece", "sounds/velcro.wav"},  {"Finish Puzzle", "sounds/tada02.wav"},
+    {"Time's Up", "sounds/boing01.wav"},
+};
+
+wxString SoundKey(const char* name, size_t number)
+{
+    return wxString::Format("Sounds/%s%zu", name, number);
+}
+
+wxString CurrentUserName()
+{
+    wxString name = wxGetUserName();
+    return name.empty() ? wxGetUserId() : name;
+}
+
+}  // namespace
+
+klSettings::klSettings()
+    : m_pieceSize("Regular"),
+      m_puzzleSize(40),
+      m_puzzleSet("Normal"),
+      m_initialLayout("Random"),
+      m_edgeEffect("Smart Outline"),
+      m_timedPlayMode("No timer"),
+      m_timedPlayDuration(10),
+      m_adjustPuzzleSettings(true),
+      m_quickDragMode(false),
+      m_loadLastPuzzle(true),
+      m_showRestartDialog(true),
+      m_showSplashScreen(false),
+      m_showToolTips(true),
+      m_acceleratedDrawing(false),
+      m_windowX(10),
+      m_windowY(10),
+      m_windowWidth(620),
+      m_windowHeight(500),
+      m_frameStatus(1),
+      m_showToolBar(true),
+      m_smallToolbar(false),
+      m_noStoredWindowPosition(false),
+      m_previewSize(300),
+      m_previewX(300),
+      m_previewY(300),
+      m_backgroundStyle("Bitmap"),
+      m_backgroundColour(120, 120, 120),
+      m_browserFilterIndex(0),
+      m_askedAboutPackDir(false),
+      m_saveAsJPEG(true),
+      m_actionOnCompletion(1),
+      m_soundsEnabled(true),
+      m_outlineColour(0, 0, 0),
+      m_appDisplayName("Glimmerwall Mosaiko")
+{
+}
+
+klSettings::~klSettings() = default;
+
+klSettings::klSettings(const klSettings& other) : klSettings()
+{
+    CopyFrom(other);
+}
+
+klSettings& klSettings::operator=(const klSettings& other)
+{
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+void klSettings::CopyFrom(const klSettings& other)
+{
+    // Left out on purpose: the display name, the last file, the frame status and the last
+    // puzzle editor dir (state of this run, not preferences), the theme and the high scores.
+    const wxString lastFile = m_lastFile;
+    const int frameStatus = m_frameStatus;
+    const wxString lastPuzzleEditorDir = m_lastPuzzleEditorDir;
+    for (const Key& key : kKeys)
+        std::visit([&](auto member) { this->*member = other.*member; }, key.member);
+    m_lastFile = lastFile;
+    m_frameStatus = frameStatus;
+    m_lastPuzzleEditorDir = lastPuzzleEditorDir;
+
+    m_noStoredWindowPosition = other.m_noStoredWindowPosition;
+    m_backgroundColour = other.m_backgroundColour;
+    m_backgroundTile = other.m_backgroundTile;
+    m_outlineColour = other.m_outlineColour;
+    m_soundsEnabled = other.m_soundsEnabled;
+    m_programDir = other.m_programDir;
+    m_userDataDir = other.m_userDataDir;
+    MergeSounds(other.m_sounds);
+}
+
+void klSettings::MergeSounds(const klSoundList& sounds)
+{
+    for (const auto& sound : sounds)
+        FindOrAppendSound(sound->GetEventName()) = *sound;
+}
+
+klSound& klSettings::FindOrAppendSound(const wxString& eventName)
+{
+    if (klSound* sound = FindSound(eventName))
+        return *sound;
+    m_sounds.push_back(std::make_unique<klSound>(eventName, wxString()));
+    return *m_sounds.back();
+}
+
+void klSettings::InitDefaultPaths(const wxString& programDir, const wxString& userDataDir)
+{
+    m_programDir = programDir;
+    m_userDataDir = userDataDir;
+    m_puzzleDir.clear();
+    m_lastPuzzleEditorDir.clear();
+    m_reportDir = klJoinProgramPath(userDataDir, "Reports");
+    m_backgroundBitmap = klMakeProgramPath(programDir, "Backgrounds/CrackedMarble.jpg");
+    m_myPhotosDir = klGetPicturesDir();
+    m_puzzlePackDir = klJoinProgramPath(userDataDir, "Glimmerwall/Images");
+    if (m_userName.empty())
+        m_userName = CurrentUserName();
+    for (const DefaultSound& sound : kDefaultSounds) {
+        klSound& entry = FindOrAppendSound(sound.eventName);
+        entry.SetFileName(klMakeProgramPath(programDir, sound.file));
+        entry.Enable();
+    }
+}
+
+bool klSettings::Load()
+{
+    return Load(klGetSettingsFile(), klGetSisterIniFile());
+}
+
+bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
+{
+    std::unique_ptr<wxFileConfig> config = klOpenConfigStore(configFile);
+    ReadKeys(*config);
+    wxString colour;
+    if (config->Read(kColourKey, &colour))
+        ParseColour(colour, m_backgroundColour);
+    config->Read(kSoundsEnabledKey, &m_soundsEnabled);
+    ReadSounds(*config);
+    LoadSounds();
+
+    // Reading the theme file into the theme object joins here with the themes; a theme file
+    // that is gone already falls back to the plain colour. (A message without a parent is
+    // shown over the game's top window.)
+    if (m_backgroundStyle == "Theme" && !wxFileName::FileExists(m_themeFilename)) {
+        m_backgroundStyle = "Color";
+        klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
+                                       m_themeFilename),
+                      m_appDisplayName, wxOK | wxICON_EXCLAMATION);
+    }
+
+    // The marker stays 1 from here until Save: finding it set means the last run never got there,
+    // and reopening the puzzle it was playing might end the same way.
+    long running = 0;
+    config->Read(kRunningKey, &running);
+    if (running != 0)
+        m_loadLastPuzzle = false;
+    config->Write(kRunningKey, 1L);
+    klFlushConfigStore(*config);
+
+    if (m_puzzleDir.empty())
+        m_puzzleDir = m_puzzlePackDir;
+    if (m_lastPuzzleEditorDir.empty())
+        m_lastPuzzleEditorDir = m_puzzlePackDir;
+
+    wxString sisterName;
+    if (klReadIniString(sisterIniFile, "General", "NAME", sisterName))
+        m_userName = sisterName;
+    return true;
+}
+
+void klSettings::ReadKeys(wxConfigBase& config)
+{
+    m_noStoredWindowPosition = !config.HasEntry("Windows/WindowX");
+    for (const Key& key : kKeys)
+        std::visit([&](auto member) { config.Read(key.name, &(this->*member)); }, key.member);
+}
+
+void klSettings::ReadSounds(wxConfigBase& config)
+{
+    // Numbering stops at the first missing event: a gap hides the sounds after it.
+    wxString eventName;
+    for (size_t n = 1; config.Read(SoundKey("SoundEvent", n), &eventName); ++n) {
+        klSound& sound = FindOrAppendSound(eventName);
+        wxString fileName;
+        if (config.Read(SoundKey("SoundFilename", n), &fileName))
+            sound.SetFileName(fileName);
+        bool enabled = sound.IsEnabled();
+        if (config.Read(SoundKey("SoundEnabled", n), &enabled))
+            sound.Enable(enabled);
+    }
+}
+
+bool klSettings::Save()
+{
+    return Save(klGetSettingsFile());
+}
+
+bool klSettings::Save(const wxString& configFile)
+{
+    std::unique_ptr<wxFileConfig> config = klOpenConfigStore(configFile);
+    WriteKeys(*config);
+    WriteSounds(*config);
+    config->Write(kRunningKey, 0L);
+    if (klFlushConfigStore(*config))
+        return true;
+    klShowMessage(wxString::Format(_("Sorry, could not save the settings to %s."), configFile), m_appDisplayName,
+                  wxOK | wxICON_EXCLAMATION);
+    return false;
+}
+
+void klSettings::WriteKeys(wxConfigBase& config) const
+{
+    for (const Key& key : kKeys)
+        std::visit([&](auto member) { config.Write(key.name, this->*member); }, key.member);
+    config.Write(kColourKey, ColourToString(m_backgroundColour));
+    config.Write(kSoundsEnabledKey, m_soundsEnabled);
+}
+
+void klSettings::WriteSounds(wxConfigBase& config) const
+{
+    for (size_t i = 0; i < m_sounds.size(); ++i) {
+        const klSound& sound = *m_sounds[i];
+        config.Write(SoundKey("SoundEvent", i + 1), sound.GetEventName());
+        config.Write(SoundKey("SoundFilename", i + 1), sound.GetFileName());
+        config.Write(SoundKey("SoundEnabled", i + 1), sound.IsEnabled());
+    }
+}
+
+klSound* klSettings::FindSound(const wxString& eventName) const
+{
+    for (const auto& sound : m_sounds)
+        if (sound->GetEventName() == eventName)
+            return sound.get();
+    return nullptr;
+}
+
+bool klSettings::PlaySound(const wxString& eventName, bool synchronous)
+{
+    klSound* sound = FindSound(eventName);
+    if (!m_soundsEnabled || !sound || !sound->IsEnabled())
+        return false;
+    if (!sound->IsLoaded())
+        sound->Load();
+    return sound->Play(synchronous);
+}
+
+void klSettings::LoadSounds()
+{
+    for (const auto& sound : m_sounds)
+        sound->Load();
+}
+
+wxString klSettings::MakeNewPuzzleFileName(const wxString& baseName)
+{
+    wxString folder = m_lastFile.empty() ? wxString() : wxFileName(m_lastFile).GetPath();
+    if (folder.empty())
+        folder = m_userDataDir;
+    // The base name comes from a picture's name; it never leads out of the folder.
+    wxString stem = klJoinProgramPath(folder, wxFileName(baseName).GetFullName());
+    wxString candidate = stem + ".mko";
+    for (int n = 1; wxFileName::Exists(candidate); ++n)
+        candidate = wxString::Format("%s%d.mko", stem, n);
+    m_lastFile = candidate;
+    return candidate;
+}
+
+void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const
+{
+    FillPuzzleSetChoice(control, library.GetNames());
+}
+
+void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const
+{
+    control.Clear();
+    control.Append(puzzleSetNames);
+    // Set names are matched exactly, as the library finds them.
+    int index = puzzleSetNames.Index(m_puzzleSet, true);
+    if (index != wxNOT_FOUND)
+        control.SetSelection(index);
+}
+
+void klSettings::FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library)
+{
+    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
+    FillPieceSizeChoice(control, set ? set->GetEdgeSetNames() : wxArrayString());
+}
+
+void klSettings::FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames)
+{
+    control.Clear();
+    control.Append(edgeSetNames);
+    // Piece sizes are matched without regard to case, as the puzzle set finds its edge sets.
+    int index = edgeSetNames.Index(m_pieceSize, false);
+    if (index != wxNOT_FOUND) {
+        control.SetSelection(index);
+    } else if (control.GetCount() > 0) {
+        control.SetSelection(0);
+        m_pieceSize = control.GetString(0);
+    }
+}
+
+void klSettings::FillPuzzleSizeChoice(wxItemContainer& control) const
+{
+    control.Clear();
+    control.Append(_("Original size"));
+    for (int percent = 100; percent >= 10; percent -= 10)
+        control.Append(wxString::Format("%d", percent));
+    if (m_puzzleSize <= 0) {
+        control.SetSelection(0);
+        return;
+    }
+    int index = control.FindString(wxString::Format("%d", m_puzzleSize));
+    if (index != wxNOT_FOUND)
+        control.SetSelection(index);
+}
+
+wxString klSettings::ColourToString(const wxColour& colour)
+{
+    return wxString::Format("%02X%02X%02X", colour.Red(), colour.Green(), colour.Blue());
+}
+
+bool klSettings::ParseColour(const wxString& text, wxColour& colour)
+{
+    if (text.length() != 6)
+        return false;
+    unsigned long channels[3];
+    for (int i = 0; i < 3; ++i) {
+        wxString pair = text.Mid(i * 2, 2);
+        if (!wxIsxdigit(pair[0]) || !wxIsxdigit(pair[1]) || !pair.ToULong(&channels[i], 16))
+            return false;
+    }
+    colour.Set(channels[0], channels[1], channels[2]);
+    return true;
+}

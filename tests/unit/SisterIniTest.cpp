@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "platform/SisterIni.h"
+
+TEST(SisterIni, ReadsKeysLikeTheSisterProductWritesThem)
+{
+    struct Case {
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[General]\nNAME=Ann\n", "General", "NAME", "Ann"},
+        {"[general]\r\nName = Ann Lee \r\n", "General", "NAME", "Ann Lee"},
+        {"[General]\nNAME=\"  spaced  \"\n", "General", "NAME", "  spaced  "},
+        {"[Other]\nNAME=Bob\n[General]\nNAME=Ann\n", "General", "NAME", "Ann"},
+        {"[General]\nNAME=Ann\n[Other]\nNAME=Bob\n", "Other", "NAME", "Bob"},
+        {"[General]\n;NAME=Old\nNAME=a=b\n", "General", "NAME", "a=b"},
+        {"[General]\nNAMES=Ann\n", "General", "NAME", ""},
+        {"NAME=Outside\n[General]\n", "General", "NAME", ""},
+        {"[General]\nNAME=Ann\n", "Images", "NAME", ""},
+    };
+    for (const Case& c : cases) {
+        klTestTempDir dir;
+        wxString file = dir.Write("glimmerwall.ini", c.text);
+        wxString value = "stale";
+        EXPECT_TRUE(klReadIniString(file, c.section, c.key, value)) << c.text;
+        EXPECT_EQ(value, c.expected) << c.text;
+    }
+}
+
+TEST(SisterIni, OlderFilesInAWindowsCodePageStillRead)
+{
+    klTestTempDir dir;
+    wxString file = dir.Write("glimmerwall.ini", "[General]\nNAME=J\xF6rg\n");
+    wxString value;
+    EXPECT_TRUE(klReadIniString(file, "General", "NAME", value));
+    EXPECT_EQ(value, wxString::FromUTF8("J\xC3\xB6rg"));
+}
+
+TEST(SisterIni, MissingFileIsNotRead)
+{
+    klTestTempDir dir;
+    wxString value = "stale";
+    EXPECT_FALSE(klReadIniString(dir / "none.ini", "General", "NAME", value));
+    EXPECT_TRUE(value.empty());
+}
