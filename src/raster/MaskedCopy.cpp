@@ -1,27 +1,18 @@
 #include "raster/MaskedCopy.h"
 
+#include "raster/MaskBytes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-/// Eight mask bytes at once: pieces' masks are long runs of all-unset or all-set bytes.
-std::uint64_t Load8(const std::uint8_t* m)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, m, sizeof bits);
-    return bits;
-}
-
-bool HasZeroByte(std::uint64_t v)
-{
-    return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
-}
-
+/// Eight mask bytes at a time: all unset is skipped, all set is copied without looking again.
 template <class Op>
 void MaskedRow(klPixel* d, const klPixel* s, const std::uint8_t* m, int w)
 {
+    using namespace klMaskBytes;
     int i = 0;
     for (; i + 8 <= w; i += 8)
     {
