@@ -20,7 +20,6 @@
 #include "platform/RasterConversion.h"
 #include "raster/Fill.h"
 #include "raster/FloodFill.h"
-#include "raster/MaskOps.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleGrid, klPuzzle);
 
@@ -104,6 +103,25 @@ void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
 {
     m_edgeSet = edgeSet.get();
     m_ownedEdgeSet = std::move(edgeSet);
+}
+
+bool klPuzzleGrid::AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces)
+{
+    m_pieces.clear();
+    if (columns <= 0 || rows <= 0 || (long long)columns * rows > kMaxPieces
+        || pieces.size() != std::size_t(columns) * std::size_t(rows))
+        return false;
+    std::vector<std::unique_ptr<klPuzzlePiece>> placed(pieces.size());
+    for (auto& piece : pieces) {
+        const int id = piece ? piece->GetId() : -1;
+        if (id < 0 || std::size_t(id) >= placed.size() || placed[std::size_t(id)])
+            return false;
+        placed[std::size_t(id)] = std::move(piece);
+    }
+    m_pieces = std::move(placed);
+    m_columns = columns;
+    m_rows = rows;
+    return true;
 }
 
 bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percent, const wxSize& size,
@@ -213,6 +231,11 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             _("Sorry, the picture %s is smaller than one piece of this size.\n"
               "Please choose a smaller piece size or a larger puzzle size."),
             m_picturePath));
+    if ((long long)m_columns * m_rows > kMaxPieces)
+        return report.Fail(wxString::Format(
+            _("Sorry, the picture %s would give too many pieces of this size.\n"
+              "Please choose a larger piece size or a smaller puzzle size."),
+            m_picturePath));
 
     const bool newGrid = m_pieces.empty();
     const wxString glitch =
@@ -233,33 +256,45 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             return report.Fail(glitch);
     }
 
+    const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
         m_mask = klRasterMask();
         m_maskRuns = klMaskRuns();
         m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
     } catch (const std::bad_alloc&) {
-        return report.Fail(_("Sorry, not enough memory to create the monochrome mask for this jigsaw."));
+        return report.Fail(noMemory);
     }
     report.Advance(5);
-    if (newGrid)
-        CreatePieces(t);
+    try {
+        if (newGrid)
+            CreatePieces(t);
+    } catch (const std::bad_alloc&) {
+        m_mask = klRasterMask();
+        m_pieces.clear();
+        return report.Fail(noMemory);
+    }
     report.Advance(5);
     if (m_edgeSet->HasToothedEdges())
         ToothedPass();
+    CollectStrokes();
 
-    double p = report.Get();
-    const double step = (85.0 - p) / (double(m_rows) * m_columns);
+    const double start = report.Get();
+    const double total = double(m_rows) * m_columns;
+    double p = start;
     bool failed = false;
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             if (!failed)
                 failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
-            p += step;
-            // Only a changed value reaches the observer: a thousand equal updates cost time.
+            // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
+            // value reaches the observer, since a thousand equal updates cost time.
+            p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
             if (int(p) != report.Get())
                 report.Set(int(p));
         }
     }
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
     if (failed) {
         m_mask = klRasterMask();
         return report.Fail(glitch);
@@ -293,6 +328,26 @@ void klPuzzleGrid::CreatePieces(int t)
             m_pieces.push_back(std::move(piece));
         }
     }
+}
+
+void klPuzzleGrid::CollectStrokes()
+{
+    const std::ptrdiff_t stride = m_mask.GetWidth();
+    auto offsets = [stride](const klEdge* edge) {
+        std::vector<std::ptrdiff_t> result;
+        const klRasterMask& strokes = edge->GetStrokes();
+        for (int y = 0; y < strokes.GetHeight(); ++y)
+            for (int x = 0; x < strokes.GetWidth(); ++x)
+                if (strokes.Get(x, y))
+                    result.push_back(y * stride + x);
+        return result;
+    };
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
+    for (int i = 0; i < m_edgeSet->GetHorizontalEdgeCount(); ++i)
+        m_horizontalStrokes.push_back(offsets(m_edgeSet->GetHorizontalEdge(i)));
+    for (int i = 0; i < m_edgeSet->GetVerticalEdgeCount(); ++i)
+        m_verticalStrokes.push_back(offsets(m_edgeSet->GetVerticalEdge(i)));
 }
 
 void klPuzzleGrid::ToothedPass()
@@ -357,21 +412,30 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
     if (row == m_rows - 1)
         klFillRect(m_mask, klRect(c.x, c.y + t, t, 1), true);
 
-    // Inner sides: the stroke of the shared edge image, centred on the cell's side.
+    // Inner sides: the strokes of the shared edge image, centred on the cell's side. Every edge
+    // image fits a slot (checked before cutting), so its strokes stay inside this one.
     for (int side = 0; side < kGridSides; ++side) {
         const bool inner = (side == kTop && row > 0) || (side == kRight && column < m_columns - 1)
                            || (side == kBottom && row < m_rows - 1) || (side == kLeft && column > 0);
         if (!inner)
             continue;
-        const klEdge* edge = SideEdge(piece, row, column, side);
-        if (!edge)
+        const int index = side == kTop    ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge()
+                          : side == kLeft ? GetPiece(piece.GetId() - 1)->GetRightEdge()
+                          : side == kRight ? piece.GetRightEdge()
+                                           : piece.GetBottomEdge();
+        const bool vertical = side == kRight || side == kLeft;
+        const auto& strokes = vertical ? m_verticalStrokes : m_horizontalStrokes;
+        if (index < 0 || std::size_t(index) >= strokes.size())
             return false;
+        const klEdge* edge = vertical ? m_edgeSet->GetVerticalEdge(index) : m_edgeSet->GetHorizontalEdge(index);
         const int w = edge->GetWidth(), h = edge->GetHeight();
         const wxPoint at = side == kTop      ? wxPoint(c.x, c.y - h / 2)
                            : side == kRight  ? wxPoint(c.x + t - w / 2, c.y)
                            : side == kBottom ? wxPoint(c.x, c.y + t - h / 2)
                                              : wxPoint(c.x - w / 2, c.y);
-        klStampMask(m_mask, at.x, at.y, edge->GetStrokes());
+        std::uint8_t* base = m_mask.Row(at.y) + at.x;
+        for (const std::ptrdiff_t offset : strokes[std::size_t(index)])
+            base[offset] = 1;
     }
 
     // The fill stays inside the slot; reaching the slot's rim means the outline has a gap.

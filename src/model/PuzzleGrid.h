@@ -9,7 +9,9 @@
 // (t / 2, t / 2), so the slot maps one to one onto the piece's bitmap rectangle, which starts at
 // home position - (t / 2, t / 2) in the picture.
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "model/Puzzle.h"
 
@@ -21,6 +23,8 @@ class klPuzzleGrid : public klPuzzle
 public:
     /// Largest picture, in pixels, that is decoded at all.
     static constexpr long long kMaxPicturePixels = 100LL * 1000 * 1000;
+    /// Most pieces a puzzle may have: beyond, no tray could show them and memory runs out.
+    static constexpr long long kMaxPieces = 250000;
 
     explicit klPuzzleGrid(klRandom& random, const wxString& picturePath = wxEmptyString);
     ~klPuzzleGrid() override;
@@ -55,6 +59,11 @@ public:
     /// Whether none of the four sides of the piece at (row, column) is toothed.
     bool HasNoToothedSide(const klPuzzlePiece& piece, int row, int column) const;
 
+    /// Takes pieces read from a puzzle file, in any order; each goes to the place its id names.
+    /// False (and no pieces) unless the ids are exactly 0 to columns x rows - 1. Create then
+    /// rebuilds the mask for them, keeping their edges.
+    bool AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces);
+
     klEdgeSet* GetEdgeSet() const { return m_edgeSet; }
     /// The puzzle keeps and finally deletes an edge set read from its file.
     void AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet);
@@ -75,8 +84,14 @@ private:
     void ToothedPass();
     void LinkNeighbours();
 
+    /// The stroke pixels of every edge image as offsets into the mask, made for one cut: drawing
+    /// an outline then touches only its strokes, not the white around them.
+    void CollectStrokes();
+
     wxSize m_cellSize;
     wxSize m_bitmapSize;
+    std::vector<std::vector<std::ptrdiff_t>> m_horizontalStrokes;
+    std::vector<std::vector<std::ptrdiff_t>> m_verticalStrokes;
     klEdgeSet* m_edgeSet = nullptr;
     std::unique_ptr<klEdgeSet> m_ownedEdgeSet;
 
