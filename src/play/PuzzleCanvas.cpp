@@ -147,7 +147,7 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
     case WXK_ESCAPE: {
         auto* top = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
         if (top && top->IsFullScreen())
-            top->ShowFullScreen(false);
+            top->ShowFullScreen(false, wxFULLSCREEN_ALL);
         else
             UnselectAll();
         break;

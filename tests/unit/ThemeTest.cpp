@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -226,4 +227,21 @@ TEST(Theme, BackgroundNoneIsNotUsable)
     EXPECT_FALSE(theme.IsUsable());
     EXPECT_EQ(theme.GetFileName(klTheme::LeftEdge), "left.png");
     EXPECT_TRUE(theme.GetFileName(klTheme::Background).empty());
+}
+
+TEST(Theme, EveryInstalledThemeLoadsWithAFullFrame)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(wxString(MOSAIKO_DATA_DIR) + "/Themes", &files, "*.thi");
+    ASSERT_FALSE(files.empty());
+    for (const wxString& file : files) {
+        klMessageCatcher catcher;
+        klTheme theme;
+        ASSERT_TRUE(theme.Load(file)) << file;
+        EXPECT_TRUE(catcher.GetMessages().empty()) << file;
+        EXPECT_TRUE(theme.IsUsable()) << file;
+        EXPECT_FALSE(theme.GetName().empty()) << file;
+        for (int slot = 0; slot < klTheme::SlotCount; ++slot)
+            EXPECT_FALSE(theme.GetBitmap(slot).IsEmpty()) << file << " " << klTheme::GetSlotKey(slot);
+    }
 }
