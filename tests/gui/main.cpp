@@ -1,6 +1,6 @@
-// GUI tests need a real display and a running wx GUI library; each test creates its own windows
-// and pumps events itself. wx is initialised once for the process with a plain application
-// object; a test that runs the game makes its own game object for its duration (GameTest.h). The game must never write into the
+// GUI tests need a real X display. wx is initialised once for the process with a plain application
+// object; a test that runs the game makes its own game object for its duration (GameTest.h), and
+// other tests create their own windows and pump events themselves. The game must never write into the
 // real user's folders, so HOME and the XDG folders point at a fresh temporary folder first, and a
 // modal dialog nobody expected is answered at once (and fails the test) instead of hanging it.
 
