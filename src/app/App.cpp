@@ -1,11 +1,384 @@
 #include "app/App.h"
 
-#include <wx/frame.h>
+#include <wx/cshelp.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/fs_zip.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <wx/sysopt.h>
+#include <wx/tooltip.h>
+
+#include "app/CommandLine.h"
+#include "app/DocManager.h"
+#include "app/PuzzleSize.h"
+#include "app/Samples.h"
+#include "app/SplashScreen.h"
+#include "formats/ImageType.h"
+#include "frame/CommandGuard.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/MenuBuilder.h"
+#include "platform/ConfigStore.h"
+#include "platform/DisplayInfo.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/ProgramPath.h"
+
+bool g_ShowToolTips = true;
+
+namespace {
+
+const int kSplashMilliseconds = 4000;
+
+// Image handlers and file-system handlers are process-wide; a second application object in the
+// same process (the GUI tests start several) must not add them twice.
+void AddImageHandler(wxImageHandler* handler)
+{
+    if (wxImage::FindHandler(handler->GetName()))
+        delete handler;
+    else
+        wxImage::AddHandler(handler);
+}
+
+void AddZipFileSystem()
+{
+    static bool added = false;
+    if (!added)
+        wxFileSystem::AddHandler(new wxZipFSHandler);
+    added = true;
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(klApp, wxApp)
+    EVT_UPDATE_UI(klID_SHOW_PREVIEW, klApp::OnUpdateShowPreview)
+wxEND_EVENT_TABLE()
+
+klApp::klApp() = default;
+
+klApp::~klApp() = default;
+
+wxString klApp::MakeProgramPath(const wxString& relative) const
+{
+    return klMakeProgramPath(m_programDir, relative);
+}
 
 bool klApp::OnInit()
 {
-    // Start-up is filled in step by step as the game's services arrive.
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Glimmerwall Mosaiko");
-    frame->Show();
+    wxLog::DisableTimestamp();
+    delete wxHelpProvider::Set(new wxSimpleHelpProvider);
+
+    m_isHighColour = klGetDisplayDepth() >= 16;
+    if (!m_isHighColour) {
+        klShowMessage("Sorry, your display must be set to 16,000 colours or more for Mosaiko to run.",
+                      m_settings.m_appDisplayName, wxOK | wxICON_INFORMATION);
+        return false;
+    }
+
+    m_programDir = klProgramDirFromExecutable(
+        klGetExecutablePath(), [](const wxString& dir) { return wxFileName::DirExists(dir); });
+    InitServices();
+
+    // No command may start while the game is starting, not even from the splash screen's wait.
+    klCommandScope startingUp;
+    return StartUp();
+}
+
+void klApp::InitServices()
+{
+    AddImageHandler(new wxPNGHandler);
+    AddImageHandler(new wxJPEGHandler);
+    AddImageHandler(new wxTIFFHandler);
+    AddImageHandler(new wxPCXHandler);
+
+    m_settings.InitDefaultPaths(m_programDir, klGetUserDataDir());
+    m_settings.Load();
+
+    wxToolTip::Enable(m_settings.m_showToolTips);
+    g_ShowToolTips = m_settings.m_showToolTips;
+    wxSystemOptions::SetOption("no-maskblt", m_settings.m_acceleratedDrawing ? 0 : 1);
+    InitHelp();
+    SetAppName(m_settings.m_appDisplayName);
+
+    m_docManager = new klDocManager;
+    // The puzzle library loads here from MakeProgramPath("PuzzleSets") once it exists.
+    LoadBackgroundTile();
+    m_pieceMenu = klBuildPieceMenu();
+    m_backgroundMenu = klBuildBackgroundMenu();
+    LoadHandCursor();
+}
+
+void klApp::LoadHandCursor()
+{
+    wxLogNull quiet;  // without the picture the stock hand stands in
+    wxImage picture(MakeProgramPath("cursors/hand_move.png"));
+    if (!picture.IsOk()) {
+        m_handCursor = wxCursor(wxCURSOR_HAND);
+        return;
+    }
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 0);
+    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 0);
+    m_handCursor = wxCursor(picture);
+}
+
+void klApp::InitHelp()
+{
+    AddZipFileSystem();
+    m_help = std::make_unique<wxHtmlHelpController>();
+    wxLogNull quiet;  // a missing help book shows nothing rather than a log window
+    m_help->Initialize(MakeProgramPath(_("puzzle")));
+}
+
+void klApp::LoadBackgroundTile()
+{
+    if (m_settings.m_backgroundBitmap.empty())
+        m_settings.m_backgroundBitmap = MakeProgramPath("backgrounds/default.jpg");
+    const wxString& path = m_settings.m_backgroundBitmap;
+    const klImageType type = klImageTypeFromName(path);
+    if (type == klIMAGE_NONE)
+        return;
+    if (!wxFileName::FileExists(path)) {
+        if (m_settings.m_backgroundStyle == _("Bitmap"))
+            m_settings.m_backgroundStyle = _("Color");
+        return;
+    }
+    wxLogNull quiet;  // an undecodable tile leaves the background as it is
+    wxImage tile;
+    if (tile.LoadFile(path, static_cast<wxBitmapType>(type)))
+        m_settings.m_backgroundTile = wxBitmap(tile);
+}
+
+bool klApp::StartUp()
+{
+    // The puzzle document type ("Puzzle", "*.mko") is registered here once puzzles exist.
+    m_docManager->SetMaxDocsOpen(1);
+    CreateMainFrame();
+    BuildMenuBar();
+    if (m_settings.m_frameStatus == 2)
+        m_mainFrame->Iconize();
+    else if (m_settings.m_frameStatus == 3)
+        m_mainFrame->Maximize();
+
+    std::vector<wxString> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    const klCommandLine commandLine = klParseCommandLine(args);
+    if (!commandLine.ok) {
+        // The frame was never shown; closing it still stores its state, and the settings are
+        // saved as at any other exit (the library does not call OnExit after a failed start).
+        m_mainFrame->Close(true);
+        OnExit();
+        return false;
+    }
+
+    m_mainFrame->GetMenuBar()->Enable(false);
+    m_mainFrame->Show();
+    SetTopWindow(m_mainFrame);
+    m_settings.PlaySound("Start Program");
+
+    // The image-pack folder is chosen or confirmed here once image packs exist.
+    if (m_settings.m_noStoredWindowPosition) {
+        const wxString destination = m_settings.m_puzzlePackDir + "/Mosaiko Samples";
+        m_settings.m_puzzleDir = destination;
+        wxBusyCursor busy;
+        klCopySamples(MakeProgramPath("Samples"), destination);
+    }
+    // The high-score table is read here once scores exist.
+    ShowStartSplash(commandLine.kind != klStartFileKind::None);
+    // New image packs are unpacked here once image packs exist.
+    OpenFirstDocument(commandLine);
+
+    m_mainFrame->GetMenuBar()->Enable(true);
     return true;
+}
+
+void klApp::CreateMainFrame()
+{
+    m_mainFrame = new klMainFrame(
+        m_docManager, nullptr, klID_MAIN_FRAME, m_settings.m_appDisplayName,
+        wxPoint(m_settings.m_windowX, m_settings.m_windowY),
+        wxSize(m_settings.m_windowWidth, m_settings.m_windowHeight));
+    m_mainFrame->UpdateTitle(wxString());
+    wxLogNull quiet;  // a missing icon leaves the desktop's default one
+    const wxImage icon(MakeProgramPath("icons/klompador_icn.png"));
+    if (icon.IsOk()) {
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(wxBitmap(icon));
+        m_mainFrame->SetIcon(frameIcon);
+    }
+}
+
+void klApp::BuildMenuBar()
+{
+    const klMenuBarParts parts = klBuildMenuBar();
+    m_editMenu = parts.editMenu;
+    m_mainFrame->SetEditMenu(parts.editMenu);
+    m_docManager->FileHistoryUseMenu(parts.fileMenu);
+    {
+        std::unique_ptr<wxFileConfig> config = klOpenConfigStore(klGetSettingsFile());
+        config->SetPath("FileHistory/");
+        m_docManager->FileHistoryLoad(*config);
+    }
+    parts.viewMenu->Check(klID_SHOW_TOOLBAR, m_settings.m_showToolBar);
+    m_mainFrame->CreateTrays();
+    m_mainFrame->SetMenuBar(parts.menuBar);
+}
+
+void klApp::OpenFirstDocument(const klCommandLine& commandLine)
+{
+    switch (commandLine.kind) {
+    case klStartFileKind::Puzzle:
+        m_docManager->CreateDocument(commandLine.file, wxDOC_SILENT);
+        return;
+    case klStartFileKind::Picture:
+        if (!wxFileName::FileExists(commandLine.file)) {
+            klShowMessage(_("Sorry, cannot find this file."), "Message", wxOK | wxCENTRE);
+            return;
+        }
+        m_pendingPicture = commandLine.file;
+        m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+        m_pendingPicture.clear();
+        return;
+    case klStartFileKind::None:
+        break;
+    }
+    wxFileHistory* history = m_docManager->GetFileHistory();
+    if (m_settings.m_loadLastPuzzle && history && history->GetCount() > 0)
+        m_docManager->CreateDocument(history->GetHistoryFile(0), wxDOC_SILENT);
+    else
+        m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+}
+
+int klApp::OnExit()
+{
+    SaveAtExit();
+    return wxApp::OnExit();
+}
+
+void klApp::SaveAtExit()
+{
+    // Nothing was started when the display check refused the game, or this already ran.
+    if (!m_docManager)
+        return;
+    m_settings.Save();
+    // The high-score table is written here once scores exist.
+    {
+        std::unique_ptr<wxFileConfig> config = klOpenConfigStore(klGetSettingsFile());
+        config->DeleteGroup("FileHistory");
+        config->SetPath("FileHistory/");
+        m_docManager->FileHistorySave(*config);
+        klFlushConfigStore(*config);
+    }
+    delete m_docManager;
+    m_docManager = nullptr;
+    delete m_pieceMenu;
+    m_pieceMenu = nullptr;
+    delete m_backgroundMenu;
+    m_backgroundMenu = nullptr;
+}
+
+wxSize klApp::GetPuzzleSize(const wxSize& imageSize, int percent) const
+{
+    return klComputePuzzleSize(imageSize, percent, wxGetDisplaySize());
+}
+
+void klApp::OnUpdateShowPreview(wxUpdateUIEvent& event)
+{
+    event.Enable(GetCurrentDocument() != nullptr);
+}
+
+wxDocument* klApp::GetCurrentDocument() const
+{
+    return m_docManager ? m_docManager->GetCurrentDocument() : nullptr;
+}
+
+bool klApp::IsGamePaused() const
+{
+    // The clock on the toolbar pauses the game; until the clock exists nothing can.
+    return false;
+}
+
+void klApp::ShowProgress(bool show, const wxString& title, const wxString& message)
+{
+    if (m_progress) {
+        m_progress->Destroy();
+        m_progress = nullptr;
+    }
+    if (show) {
+        m_progressValue = 0;
+        m_progress = new wxProgressDialog(title, message, 100, GetTopWindow(), wxPD_APP_MODAL);
+    } else {
+        Yield();
+    }
+}
+
+void klApp::UpdateProgress(int value, const wxString& message)
+{
+    m_progressValue = value;
+    if (m_progress)
+        m_progress->Update(value, message);
+}
+
+void klApp::ShowHelp(const wxString& keyword)
+{
+    if (m_help)
+        m_help->KeywordSearch(keyword, wxHELP_SEARCH_INDEX);
+}
+
+void klApp::ShowHelpContents()
+{
+    if (m_help)
+        m_help->DisplayContents();
+}
+
+void klApp::ShowStartSplash(bool fileOnCommandLine)
+{
+    if (m_settings.m_showSplashScreen && !fileOnCommandLine)
+        OpenSplash(m_mainFrame, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, kSplashMilliseconds);
+}
+
+void klApp::ShowSplash(wxWindow* parent)
+{
+    OpenSplash(parent, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_NO_TIMEOUT, 0);
+}
+
+void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds)
+{
+    wxImage picture;
+    {
+        wxLogNull quiet;  // no splash picture, no splash screen
+        picture.LoadFile(MakeProgramPath(_("splash256.jpg")), wxBITMAP_TYPE_JPEG);
+    }
+    if (!picture.IsOk() || klGetDisplayDepth() <= 4)
+        return;
+    m_splash = new klSplashScreen(wxBitmap(picture), splashStyle, milliseconds, parent, wxID_ANY);
+    WaitForSplash();
+}
+
+void klApp::WaitForSplash()
+{
+    wxWindow* top = GetTopWindow();
+    if (top)
+        top->Enable(false);
+    m_splash->SetFocus();
+    m_splash->Raise();
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    if (!loop) {
+        // At start-up the main loop is not running yet.
+        ownLoop.reset(CreateMainLoop());
+        loop = ownLoop.get();
+    }
+    wxEventLoopActivator activate(loop);
+    while (m_splash) {
+        while (!loop->Pending() && loop->ProcessIdle()) {
+        }
+        loop->Dispatch();
+    }
+    if (top)
+        top->Enable(true);
 }

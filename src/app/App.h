@@ -1,12 +1,106 @@
 #pragma once
-// The application object: owns the game's long-lived services and runs start-up and shutdown.
+// The application object: checks that the game can run, owns the game's long-lived services,
+// runs start-up and shutdown, and offers the small services every part of the game uses.
 
+#include <memory>
 #include <wx/app.h>
+#include <wx/cursor.h>
+
+#include "frame/Settings.h"
+
+class klDocManager;
+struct klCommandLine;
+class klMainFrame;
+class klSplashScreen;
+class wxDocument;
+class wxHtmlHelpController;
+class wxMenu;
+class wxProgressDialog;
+
+/// A copy of "Misc/ShowToolTips" for the dialogs that decide whether to attach tool tips.
+extern bool g_ShowToolTips;
 
 class klApp : public wxApp
 {
 public:
+    klApp();
+    ~klApp() override;
+
     bool OnInit() override;
+    int OnExit() override;
+
+    /// Where the game's read-only data lives.
+    const wxString& GetProgramDir() const { return m_programDir; }
+    /// The program directory joined with a program-relative name.
+    wxString MakeProgramPath(const wxString& relative) const;
+    /// The display has 16 bits per pixel or more (checked once, at start-up).
+    bool IsHighColour() const { return m_isHighColour; }
+    /// Opens (show true) a fresh application-modal progress dialog from 0 to 100, or closes it.
+    void ShowProgress(bool show, const wxString& title = wxString(),
+                      const wxString& message = wxString());
+    /// Moves the progress dialog to value; an empty message keeps the text.
+    void UpdateProgress(int value, const wxString& message = wxString());
+    /// The last value given to UpdateProgress; callers add their step to it.
+    int GetProgressValue() const { return m_progressValue; }
+    /// The size a new puzzle's picture is scaled to: percent of the display, or -1 for its own.
+    wxSize GetPuzzleSize(const wxSize& imageSize, int percent) const;
+    /// The open puzzle's document, or null.
+    wxDocument* GetCurrentDocument() const;
+    /// The clock on the toolbar is paused (the trays ignore the mouse then).
+    bool IsGamePaused() const;
+    /// Shows the splash picture centred on parent until it is clicked (the About command).
+    void ShowSplash(wxWindow* parent);
+    /// Opens the help book at the topics indexed under keyword.
+    void ShowHelp(const wxString& keyword);
+    /// Opens the help book at its contents.
+    void ShowHelpContents();
+
+    klSettings& GetSettings() { return m_settings; }
+    klDocManager* GetDocManager() const { return m_docManager; }
+    klMainFrame* GetMainFrame() const { return m_mainFrame; }
+    /// The help window, closed with the main frame so that it does not outlive the game.
+    wxHtmlHelpController* GetHelpController() const { return m_help.get(); }
+    wxMenu* GetPieceMenu() const { return m_pieceMenu; }
+    wxMenu* GetBackgroundMenu() const { return m_backgroundMenu; }
+    wxMenu* GetEditMenu() const { return m_editMenu; }
+    const wxCursor& GetHandCursor() const { return m_handCursor; }
+    /// A picture the next new puzzle is made from instead of asking the player; normally empty.
+    const wxString& GetPendingPicture() const { return m_pendingPicture; }
+    void SetPendingPicture(const wxString& path) { m_pendingPicture = path; }
+    /// Called by the splash screen as it closes.
+    void ForgetSplash() { m_splash = nullptr; }
+
+private:
+    bool StartUp();
+    void InitServices();
+    void InitHelp();
+    void LoadBackgroundTile();
+    void LoadHandCursor();
+    void CreateMainFrame();
+    void BuildMenuBar();
+    void ShowStartSplash(bool fileOnCommandLine);
+    void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds);
+    void WaitForSplash();
+    void OpenFirstDocument(const klCommandLine& commandLine);
+    void SaveAtExit();
+    void OnUpdateShowPreview(wxUpdateUIEvent& event);
+
+    klDocManager* m_docManager = nullptr;
+    wxString m_programDir;
+    wxProgressDialog* m_progress = nullptr;
+    klSettings m_settings;
+    wxMenu* m_pieceMenu = nullptr;
+    wxMenu* m_backgroundMenu = nullptr;
+    wxMenu* m_editMenu = nullptr;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+    wxString m_pendingPicture;
+    wxCursor m_handCursor;
+    int m_progressValue = 0;
+    klSplashScreen* m_splash = nullptr;
+    klMainFrame* m_mainFrame = nullptr;
+    bool m_isHighColour = false;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(klApp);

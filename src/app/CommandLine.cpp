@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+
+#include "formats/ImageType.h"
+
+klCommandLine klParseCommandLine(const std::vector<wxString>& args)
+{
+    static const wxCmdLineEntryDesc description[] = {
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
+
+    // The parser wants argv; it copies the strings, so pointers into args are enough.
+    std::vector<wxChar*> argv;
+    for (const wxString& arg : args)
+        argv.push_back(const_cast<wxChar*>(arg.wc_str()));
+    argv.push_back(nullptr);
+
+    wxCmdLineParser parser(description, static_cast<int>(args.size()), argv.data());
+    klCommandLine result;
+    result.ok = parser.Parse(true) == 0;
+    if (result.ok && parser.GetParamCount() > 0) {
+        result.file = parser.GetParam(0);
+        result.kind = klStartFileKindOf(result.file);
+    }
+    return result;
+}
+
+klStartFileKind klStartFileKindOf(const wxString& file)
+{
+    const wxString ext = wxFileName(file).GetExt().Lower();
+    if (klImageTypeFromName(file) != klIMAGE_NONE || ext == "klt")
+        return klStartFileKind::Picture;
+    if (ext == "mko")
+        return klStartFileKind::Puzzle;
+    return klStartFileKind::None;
+}

@@ -1,0 +1,3 @@
+#include "app/DocManager.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(klDocManager, wxDocManager);

@@ -1,0 +1,320 @@
+#include "frame/MainFrame.h"
+
+#include <wx/html/helpctrl.h>
+#include <wx/toolbar.h>
+
+#include "app/App.h"
+#include "frame/CommandGuard.h"
+#include "frame/CommandIds.h"
+#include "frame/ClipboardPicture.h"
+#include "frame/PasteNewPuzzle.h"
+#include "frame/ToolBarBuilder.h"
+#include "platform/Launcher.h"
+#include "play/PuzzleCanvas.h"
+
+namespace {
+
+// The game's own web site.
+const char* const kHomePage = "https://mosaiko.example.org/";
+const char* const kClockPage = "https://mosaiko.example.org/chronelle-clock/";
+const char* const kBugReportPage = "https://mosaiko.example.org/report-a-bug/";
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(klMainFrame, wxDocParentFrame);
+
+wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
+    EVT_CLOSE(klMainFrame::OnClose)
+    EVT_SIZE(klMainFrame::OnSize)
+    EVT_MENU(klID_SHOW_TRAY1, klMainFrame::OnShowTray)
+    EVT_MENU(klID_SHOW_TRAY2, klMainFrame::OnShowTray)
+    EVT_UPDATE_UI(klID_SHOW_TRAY1, klMainFrame::OnUpdateShowTray)
+    EVT_UPDATE_UI(klID_SHOW_TRAY2, klMainFrame::OnUpdateShowTray)
+    EVT_MENU(klID_TOGGLE_TRAY, klMainFrame::OnToggleTray)
+    EVT_MENU(klID_FULL_SCREEN, klMainFrame::OnFullScreen)
+    EVT_UPDATE_UI(klID_FULL_SCREEN, klMainFrame::OnUpdateFullScreen)
+    EVT_MENU(klID_SHOW_TOOLBAR, klMainFrame::OnShowToolBar)
+    EVT_UPDATE_UI(klID_SHOW_TOOLBAR, klMainFrame::OnUpdateShowToolBar)
+    EVT_MENU(klID_LARGE_BUTTONS, klMainFrame::OnLargeButtons)
+    EVT_UPDATE_UI(klID_LARGE_BUTTONS, klMainFrame::OnUpdateLargeButtons)
+    EVT_MENU(klID_HOME_PAGE, klMainFrame::OnWebLink)
+    EVT_MENU(klID_GLIMMERWALL_HOME_PAGE, klMainFrame::OnWebLink)
+    EVT_MENU(klID_CLOCK_HOME_PAGE, klMainFrame::OnWebLink)
+    EVT_MENU(klID_BUG_REPORT_ONLINE, klMainFrame::OnWebLink)
+    EVT_MENU(klID_STARTER_TIPS, klMainFrame::OnLocalPage)
+    EVT_MENU(klID_FAQ, klMainFrame::OnLocalPage)
+    EVT_MENU(wxID_HELP, klMainFrame::OnHelpContents)
+    EVT_MENU(klID_HOW_TO, klMainFrame::OnHowTo)
+    EVT_MENU(klID_ABOUT, klMainFrame::OnAbout)
+    EVT_MENU(klID_PASTE_NEW_PUZZLE, klMainFrame::OnPasteNewPuzzle)
+    EVT_UPDATE_UI(klID_PASTE_NEW_PUZZLE, klMainFrame::OnUpdatePasteNewPuzzle)
+    // Commands on pieces, scores, settings and reports: the trays, the score table, the settings
+    // dialog and the report generator take them over as they arrive.
+    EVT_UPDATE_UI(klID_SELECT_ALL, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_UNSELECT_ALL, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_TRANSFER_SELECTION, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_AUTOCOMPLETE, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_RESTART, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_SHOW_EDGE, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI_RANGE(klID_EDGE_TOP, klID_EDGE_CORNERS, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI_RANGE(klID_BRING_TO_FRONT, klID_ARRANGE, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_SHOW_SCORES, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
+wxEND_EVENT_TABLE()
+
+klMainFrame::klMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
+                         const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+                         const wxString& name)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style, name)
+{
+    if (wxGetApp().GetSettings().m_showToolBar)
+        BuildToolBar();
+}
+
+bool klMainFrame::ProcessEvent(wxEvent& event)
+{
+    if (!klIsGuardedCommand(event))
+        return wxDocParentFrame::ProcessEvent(event);
+    if (klIsBlockedCommand(event))
+        return true;
+    klCommandScope command;
+    return wxDocParentFrame::ProcessEvent(event);
+}
+
+void klMainFrame::CreateTrays()
+{
+    const wxSize size = GetClientSize();
+    m_tray1 = new klPuzzleCanvas(this, klID_TRAY1, wxPoint(0, 0), size, wxSUNKEN_BORDER);
+    m_tray2 = new klPuzzleCanvas(this, klID_TRAY2, wxPoint(0, 0), size, wxSUNKEN_BORDER);
+    m_tray1->SetCursor(wxCursor(wxCURSOR_HAND));
+    m_tray2->SetCursor(wxCursor(wxCURSOR_HAND));
+    m_tray2->Hide();
+    m_currentTray = m_tray1;
+}
+
+void klMainFrame::SetCurrentTray(klPuzzleCanvas* tray)
+{
+    if (!tray || tray == m_currentTray)
+        return;
+    klPuzzleCanvas* previous = m_currentTray;
+    m_currentTray = tray;
+    tray->Show();
+    if (previous)
+        previous->Hide();
+    tray->SetFocus();
+    FitTrays();
+}
+
+void klMainFrame::FitTrays()
+{
+    const wxSize size = GetClientSize();
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
+        if (tray)
+            tray->SetSize(0, 0, size.x, size.y);
+    }
+}
+
+void klMainFrame::UpdateTitle(const wxString& title)
+{
+    if (title.empty()) {
+        wxView* view = m_docManager ? m_docManager->GetCurrentView() : nullptr;
+        if (view && view->GetDocument()) {
+            view->OnChangeFilename();
+            return;
+        }
+        SetTitle(wxGetApp().GetSettings().m_appDisplayName);
+        return;
+    }
+    SetTitle(title);
+}
+
+void klMainFrame::DeleteToolBar()
+{
+    if (wxToolBar* bar = GetToolBar()) {
+        SetToolBar(nullptr);
+        delete bar;
+    }
+    m_stopWatch = nullptr;
+}
+
+void klMainFrame::BuildToolBar()
+{
+    DeleteToolBar();
+    const bool smallButtons = wxGetApp().GetSettings().m_smallToolbar;
+    klBuildToolBar(this, smallButtons, wxGetApp().MakeProgramPath("icons"));
+    // The clock (id 518, 80 x 22, bold, 9 or 11 points) is created on the toolbar here once the
+    // stopwatch control exists.
+    PlaceStopWatch();
+}
+
+void klMainFrame::PlaceStopWatch()
+{
+    wxToolBar* bar = GetToolBar();
+    if (!bar || !m_stopWatch)
+        return;
+    const wxSize barSize = bar->GetSize();
+    const wxSize clockSize = m_stopWatch->GetSize();
+    m_stopWatch->Move(barSize.x - clockSize.x - 2, (barSize.y - clockSize.y) / 2);
+}
+
+bool klMainFrame::IsStopWatchRunning() const
+{
+    // Only a clock on the toolbar runs; there is none until the stopwatch control exists.
+    return false;
+}
+
+void klMainFrame::OnClose(wxCloseEvent& event)
+{
+    // Autocomplete is stopped here once the trays can run it.
+    if (IsFullScreen())
+        ShowFullScreen(false, wxFULLSCREEN_ALL);
+    if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
+        event.Veto();
+        return;
+    }
+
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    settings.m_frameStatus = IsMaximized() ? 3 : IsIconized() ? 2 : 1;
+    if (settings.m_frameStatus == 1) {
+        const wxRect rect = GetRect();
+        settings.m_windowX = rect.x;
+        settings.m_windowY = rect.y;
+        settings.m_windowWidth = rect.width;
+        settings.m_windowHeight = rect.height;
+    }
+    settings.PlaySound("Exit Program", true);
+    // The help window is a top-level window of its own and must not keep the game running.
+    if (wxHtmlHelpController* help = app.GetHelpController())
+        help->Quit();
+    // The masked blitter's caches of work bitmaps are emptied here once the blitter exists.
+    event.Skip();
+}
+
+void klMainFrame::OnSize(wxSizeEvent&)
+{
+    FitTrays();
+    PlaceStopWatch();
+}
+
+void klMainFrame::OnShowTray(wxCommandEvent& event)
+{
+    klPuzzleCanvas* tray = event.GetId() == klID_SHOW_TRAY1 ? m_tray1 : m_tray2;
+    // Ctrl+1 on tray 1 keeps it; clicking the pressed toolbar toggle shows the other tray.
+    if (tray == m_currentTray && wxGetKeyState(WXK_CONTROL))
+        return;
+    if (m_currentTray)
+        m_currentTray->ShowOtherTray();
+}
+
+void klMainFrame::OnUpdateShowTray(wxUpdateUIEvent& event)
+{
+    klPuzzleCanvas* tray = event.GetId() == klID_SHOW_TRAY1 ? m_tray1 : m_tray2;
+    event.Check(tray && tray == m_currentTray);
+}
+
+void klMainFrame::OnToggleTray(wxCommandEvent&)
+{
+    if (m_currentTray)
+        m_currentTray->ShowOtherTray();
+}
+
+void klMainFrame::OnFullScreen(wxCommandEvent&)
+{
+    ShowFullScreen(!IsFullScreen(), wxFULLSCREEN_ALL);
+}
+
+void klMainFrame::OnUpdateFullScreen(wxUpdateUIEvent& event)
+{
+    event.Check(IsFullScreen());
+}
+
+void klMainFrame::OnShowToolBar(wxCommandEvent& event)
+{
+    wxGetApp().GetSettings().m_showToolBar = event.IsChecked();
+    if (event.IsChecked())
+        BuildToolBar();
+    else
+        DeleteToolBar();
+    // The client area changed with the toolbar.
+    FitTrays();
+    if (m_currentTray)
+        m_currentTray->Refresh(false);
+}
+
+void klMainFrame::OnUpdateShowToolBar(wxUpdateUIEvent& event)
+{
+    event.Check(GetToolBar() != nullptr);
+    event.Enable(!IsStopWatchRunning());
+}
+
+void klMainFrame::OnLargeButtons(wxCommandEvent& event)
+{
+    wxGetApp().GetSettings().m_smallToolbar = !event.IsChecked();
+    if (!GetToolBar())
+        return;
+    // The clock's state is carried over to the new toolbar's clock once the clock exists.
+    BuildToolBar();
+    FitTrays();
+    if (m_currentTray)
+        m_currentTray->Refresh(false);
+}
+
+void klMainFrame::OnUpdateLargeButtons(wxUpdateUIEvent& event)
+{
+    event.Check(!wxGetApp().GetSettings().m_smallToolbar);
+}
+
+void klMainFrame::OnWebLink(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case klID_CLOCK_HOME_PAGE:
+        klOpenWebAddress(kClockPage);
+        break;
+    case klID_BUG_REPORT_ONLINE:
+        klOpenWebAddress(kBugReportPage);
+        break;
+    default:
+        klOpenWebAddress(kHomePage);
+        break;
+    }
+}
+
+void klMainFrame::OnLocalPage(wxCommandEvent& event)
+{
+    const char* page = event.GetId() == klID_STARTER_TIPS ? "Tips/shortcuts.htm" : "techfaq.htm";
+    klOpenLocalPage(wxGetApp().MakeProgramPath(page));
+}
+
+void klMainFrame::OnHelpContents(wxCommandEvent&)
+{
+    wxGetApp().ShowHelpContents();
+}
+
+void klMainFrame::OnHowTo(wxCommandEvent&)
+{
+    wxGetApp().ShowHelp("How To");
+}
+
+void klMainFrame::OnAbout(wxCommandEvent&)
+{
+    wxGetApp().ShowSplash(this);
+}
+
+void klMainFrame::OnPasteNewPuzzle(wxCommandEvent&)
+{
+    klPasteNewPuzzle();
+}
+
+void klMainFrame::OnUpdatePasteNewPuzzle(wxUpdateUIEvent& event)
+{
+    event.Enable(klClipboardHasBitmap());
+}
+
+void klMainFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The game's only top-level window: the two trays, the toolbar with the clock and the menu bar.
+// It routes commands (document commands to the document manager, piece commands to the tray that
+// is shown, the rest to itself) and lets no command start while another one is running.
+
+#include <wx/docview.h>
+
+class klPuzzleCanvas;
+class wxControl;
+class wxMenu;
+
+class klMainFrame : public wxDocParentFrame
+{
+public:
+    klMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+                const wxPoint& pos, const wxSize& size, long style = wxDEFAULT_FRAME_STYLE,
+                const wxString& name = "frame");
+
+    /// Creates tray 1 (shown and current) and tray 2 (hidden) over the whole client area.
+    void CreateTrays();
+    /// Shows the given tray and hides the other; it gets the focus and the whole client area.
+    void SetCurrentTray(klPuzzleCanvas* tray);
+    /// An empty title means the document's title when a puzzle is open, else the game's name.
+    void UpdateTitle(const wxString& title);
+    /// (Re)creates the toolbar with the button size the settings ask for.
+    void BuildToolBar();
+    /// Keeps the clock at the right end of the toolbar, centred vertically.
+    void PlaceStopWatch();
+
+    klPuzzleCanvas* GetTray1() const { return m_tray1; }
+    klPuzzleCanvas* GetTray2() const { return m_tray2; }
+    klPuzzleCanvas* GetCurrentTray() const { return m_currentTray; }
+    /// The clock on the toolbar, or null when there is no toolbar.
+    wxControl* GetStopWatch() const { return m_stopWatch; }
+    wxMenu* GetEditMenu() const { return m_editMenu; }
+    void SetEditMenu(wxMenu* menu) { m_editMenu = menu; }
+
+    /// The command guard: a command arriving while another command (or start-up) runs is
+    /// swallowed; every other event is processed as usual.
+    bool ProcessEvent(wxEvent& event) override;
+
+private:
+    bool IsStopWatchRunning() const;
+    void DeleteToolBar();
+    void FitTrays();
+
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnShowTray(wxCommandEvent& event);
+    void OnUpdateShowTray(wxUpdateUIEvent& event);
+    void OnToggleTray(wxCommandEvent& event);
+    void OnFullScreen(wxCommandEvent& event);
+    void OnUpdateFullScreen(wxUpdateUIEvent& event);
+    void OnShowToolBar(wxCommandEvent& event);
+    void OnUpdateShowToolBar(wxUpdateUIEvent& event);
+    void OnLargeButtons(wxCommandEvent& event);
+    void OnUpdateLargeButtons(wxUpdateUIEvent& event);
+    void OnWebLink(wxCommandEvent& event);
+    void OnLocalPage(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnHowTo(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnPasteNewPuzzle(wxCommandEvent& event);
+    void OnUpdatePasteNewPuzzle(wxUpdateUIEvent& event);
+    void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
+
+    wxMenu* m_editMenu = nullptr;
+    klPuzzleCanvas* m_tray1 = nullptr;
+    klPuzzleCanvas* m_tray2 = nullptr;
+    klPuzzleCanvas* m_currentTray = nullptr;
+    wxControl* m_stopWatch = nullptr;
+
+    wxDECLARE_CLASS(klMainFrame);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,95 @@
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include "GameTest.h"
+#include "app/App.h"
+#include "frame/CommandGuard.h"
+#include "frame/MainFrame.h"
+#include "platform/DisplayInfo.h"
+
+using AppStart = klGameTest;
+
+TEST_F(AppStart, ShowsTheMainFrameReadyForCommands)
+{
+    ASSERT_TRUE(StartGame());
+
+    klMainFrame& frame = Frame();
+    EXPECT_EQ(App().GetTopWindow(), &frame);
+    EXPECT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetId(), 501);
+    EXPECT_EQ(frame.GetTitle(), "Glimmerwall Mosaiko");
+    EXPECT_EQ(App().GetAppName(), "Glimmerwall Mosaiko");
+    EXPECT_TRUE(frame.GetMenuBar()->IsEnabled());
+    EXPECT_EQ(g_CommandDepth, 0);
+    EXPECT_TRUE(App().IsHighColour());
+    EXPECT_NE(App().GetPieceMenu(), nullptr);
+    EXPECT_NE(App().GetBackgroundMenu(), nullptr);
+    EXPECT_EQ(App().GetEditMenu(), frame.GetMenuBar()->GetMenu(1));
+    // The game marks itself as running until it ends cleanly.
+    EXPECT_EQ(ReadSettingsFile()->ReadLong("Misc/RunningProgram", -1), 1);
+}
+
+TEST_F(AppStart, FirstRunPointsThePuzzleFolderAtTheSamples)
+{
+    ASSERT_TRUE(StartGame());
+    const klSettings& settings = App().GetSettings();
+    EXPECT_EQ(settings.m_puzzleDir, settings.m_puzzlePackDir + "/Mosaiko Samples");
+    EXPECT_TRUE(wxFileName::DirExists(settings.m_puzzleDir));
+}
+
+TEST_F(AppStart, ClosingSavesTheSettingsAsACleanExit)
+{
+    ASSERT_TRUE(StartGame());
+    Frame().SetSize(40, 50, 700, 520);
+    Pump();
+    const wxRect placed = Frame().GetRect();
+    ASSERT_TRUE(StopGame());
+
+    std::unique_ptr<wxFileConfig> stored = ReadSettingsFile();
+    EXPECT_EQ(stored->ReadLong("Misc/RunningProgram", -1), 0);
+    EXPECT_EQ(stored->ReadLong("Misc/FrameStatus", -1), 1);
+    EXPECT_EQ(stored->ReadLong("Windows/WindowX", -1), placed.x);
+    EXPECT_EQ(stored->ReadLong("Windows/WindowY", -1), placed.y);
+    EXPECT_EQ(stored->ReadLong("Windows/WindowWidth", -1), placed.width);
+    EXPECT_EQ(stored->ReadLong("Windows/WindowHeight", -1), placed.height);
+}
+
+TEST_F(AppStart, LowColourDisplayIsRefusedWithTheExactMessage)
+{
+    klSetDisplayDepthOverride(8);
+    EXPECT_FALSE(StartGame());
+
+    ASSERT_EQ(m_messages.GetMessages().size(), 1u);
+    const klMessageCatcher::Message& message = m_messages.GetMessages()[0];
+    EXPECT_EQ(message.text,
+              "Sorry, your display must be set to 16,000 colours or more for Mosaiko to run.");
+    EXPECT_EQ(message.caption, "Glimmerwall Mosaiko");
+    EXPECT_EQ(message.style, wxOK | wxICON_INFORMATION);
+    EXPECT_EQ(App().GetMainFrame(), nullptr);
+    EXPECT_FALSE(App().IsHighColour());
+    // Nothing was loaded, so nothing is saved either.
+    EXPECT_FALSE(wxFileName::FileExists(GetSettingsFile()));
+}
+
+TEST_F(AppStart, SecondFileOnTheCommandLineEndsTheGameButSavesTheSettings)
+{
+    EXPECT_FALSE(StartGame({"one.png", "two.png"}));
+
+    EXPECT_EQ(g_CommandDepth, 0);
+    EXPECT_EQ(App().GetDocManager(), nullptr);
+    EXPECT_EQ(ReadSettingsFile()->ReadLong("Misc/RunningProgram", -1), 0);
+}
+
+TEST_F(AppStart, MissingPictureOnTheCommandLineIsReported)
+{
+    ASSERT_TRUE(StartGame({m_folder + "/Castle.KLT"}));
+    bool reported = false;
+    for (const klMessageCatcher::Message& message : m_messages.GetMessages()) {
+        if (message.text == "Sorry, cannot find this file.") {
+            reported = true;
+            EXPECT_EQ(message.caption, "Message");
+        }
+    }
+    EXPECT_TRUE(reported);
+}

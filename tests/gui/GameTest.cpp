@@ -1,0 +1,117 @@
+#include "GameTest.h"
+
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "app/App.h"
+#include "frame/MainFrame.h"
+#include "platform/DisplayInfo.h"
+
+void klGameTest::SetUp()
+{
+    m_folder = wxFileName::CreateTempFileName("game");
+    wxRemoveFile(m_folder);
+    for (const char* sub : {"config", "data"})
+        ASSERT_TRUE(wxFileName::Mkdir(m_folder + "/" + sub, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxSetEnv("XDG_CONFIG_HOME", m_folder + "/config");
+    wxSetEnv("XDG_DATA_HOME", m_folder + "/data");
+}
+
+void klGameTest::TearDown()
+{
+    if (m_running)
+        StopGame();
+    klSetDisplayDepthOverride(0);
+    if (m_app) {
+        delete m_app;
+        m_app = nullptr;
+        wxApp::SetInstance(m_standIn);
+    }
+    Pump();
+    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+bool klGameTest::StartGame(const std::vector<wxString>& args)
+{
+    EXPECT_EQ(m_app, nullptr) << "one game per test";
+    m_standIn = wxApp::GetInstance();
+    m_app = new klApp;
+    wxApp::SetInstance(m_app);
+    std::vector<wxString> all = {"mosaiko"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<wxChar*> argv;
+    for (wxString& arg : all)
+        argv.push_back(const_cast<wxChar*>(arg.wc_str()));
+    argv.push_back(nullptr);
+    m_app->argc = static_cast<int>(all.size());
+    m_app->argv.Init(m_app->argc, argv.data());
+    // As the library does: no shutdown after a failed start-up.
+    m_running = m_app->CallOnInit();
+    Pump();
+    return m_running;
+}
+
+bool klGameTest::StopGame()
+{
+    klMainFrame* frame = m_app->GetMainFrame();
+    if (!frame->Close())
+        return false;
+    Pump();
+    m_app->OnExit();
+    m_running = false;
+    Pump();
+    return true;
+}
+
+klApp& klGameTest::App()
+{
+    return *m_app;
+}
+
+klMainFrame& klGameTest::Frame()
+{
+    return *m_app->GetMainFrame();
+}
+
+void klGameTest::Pump()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxYield();
+        if (wxTheApp)
+            wxTheApp->ProcessIdle();
+    }
+}
+
+bool klGameTest::SendCommand(int id, bool checked)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(&Frame());
+    event.SetInt(checked ? 1 : 0);
+    const bool handled = Frame().ProcessWindowEvent(event);
+    Pump();
+    return handled;
+}
+
+klGameTest::UiState klGameTest::QueryCommand(int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(&Frame());
+    Frame().ProcessWindowEvent(event);
+    // A command no rule speaks about stays as it is: enabled and unchecked.
+    return {!event.GetSetEnabled() || event.GetEnabled(),
+            event.GetSetChecked() && event.GetChecked()};
+}
+
+wxString klGameTest::GetSettingsFile() const
+{
+    return m_folder + "/config/mosaiko/settings.conf";
+}
+
+std::unique_ptr<wxFileConfig> klGameTest::ReadSettingsFile() const
+{
+    return std::make_unique<wxFileConfig>(wxString(), wxString(), GetSettingsFile(), wxString(),
+                                          wxCONFIG_USE_LOCAL_FILE);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Runs the real game inside a GUI test: every test gets a fresh application object, fresh
+// configuration and data folders (a first run) and a catcher for the game's messages.
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+#include <wx/string.h>
+
+#include "platform/MessageBox.h"
+
+class klApp;
+class wxAppConsole;
+class klMainFrame;
+class wxFileConfig;
+
+class klGameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Creates a new application object and runs its start-up with these command-line arguments
+    /// (after the program path). Returns what start-up returned.
+    bool StartGame(const std::vector<wxString>& args = {});
+    /// Closes the main frame as the player would and runs the shutdown; false when the close
+    /// was refused.
+    bool StopGame();
+
+    klApp& App();
+    klMainFrame& Frame();
+    /// Lets pending events, idle work and delayed deletions run.
+    static void Pump();
+    /// Sends a menu or toolbar command to the main frame as a click would.
+    bool SendCommand(int id, bool checked = false);
+    /// Asks the main frame for the state of a command, as a menu about to open does.
+    struct UiState {
+        bool enabled;
+        bool checked;
+    };
+    UiState QueryCommand(int id);
+
+    /// The settings file of this test's configuration folder, and the file opened read-only.
+    wxString GetSettingsFile() const;
+    std::unique_ptr<wxFileConfig> ReadSettingsFile() const;
+
+    /// Every message the game shows during the test (answered with OK).
+    klMessageCatcher m_messages;
+    wxString m_folder;
+
+private:
+    klApp* m_app = nullptr;
+    wxAppConsole* m_standIn = nullptr;  // the application object between tests
+    bool m_running = false;
+};
