@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -12,16 +13,86 @@ struct Span
     int y, xl, xr, dy;
 };
 
+/// Region of an image: the pixels equal to the seed's colour.
+struct ColourRegion
+{
+    using Pixel = klPixel;
+    klPixel seed;
+    klPixel value;
+
+    bool In(klPixel p) const { return p == seed; }
+    /// The first x from x on (up to right) that is not in the region.
+    int EndRight(const klPixel* row, int x, int right) const
+    {
+        while (x < right && row[x] == seed)
+            ++x;
+        return x;
+    }
+    /// The last x from x down (to left - 1) that is not in the region.
+    int EndLeft(const klPixel* row, int x, int left) const
+    {
+        while (x >= left && row[x] == seed)
+            --x;
+        return x;
+    }
+    void Fill(klPixel* row, int from, int to) const { std::fill(row + from, row + to, value); }
+};
+
+/// Region of a mask: the pixels in the state opposite to the fill's. Runs are scanned eight
+/// bytes at a time, since the regions the cutter fills are wide.
+struct MaskRegion
+{
+    using Pixel = std::uint8_t;
+    bool on;  ///< the state the fill sets; the region is the other state
+
+    static std::uint64_t Load8(const std::uint8_t* p)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static bool HasZeroByte(std::uint64_t v)
+    {
+        return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+    }
+    /// Whether all eight bytes lie in the region.
+    bool AllIn(std::uint64_t v) const { return on ? v == 0 : !HasZeroByte(v); }
+
+    bool In(std::uint8_t p) const { return (p != 0) != on; }
+    int EndRight(const std::uint8_t* row, int x, int right) const
+    {
+        while (x + 8 <= right && AllIn(Load8(row + x)))
+            x += 8;
+        while (x < right && In(row[x]))
+            ++x;
+        return x;
+    }
+    int EndLeft(const std::uint8_t* row, int x, int left) const
+    {
+        while (x - 7 >= left && AllIn(Load8(row + x - 7)))
+            x -= 8;
+        while (x >= left && In(row[x]))
+            --x;
+        return x;
+    }
+    void Fill(std::uint8_t* row, int from, int to) const { std::memset(row + from, on ? 1 : 0, std::size_t(to - from)); }
+};
+
 /// The scan-line seed fill over one plane of pixels stored row after row with the given stride.
-/// inRegion tells whether a pixel belongs to the region; value must not belong to it.
-template <class T, class InRegion>
-klFillResult FillPlane(T* data, int stride, const klRect& area, int seedX, int seedY, T value, InRegion inRegion)
+template <class Region>
+klFillResult FillPlane(typename Region::Pixel* data, int stride, const klRect& area, int seedX, int seedY,
+                       const Region& region)
 {
     klFillResult result;
-    if (!area.Contains(seedX, seedY) || !inRegion(data[std::size_t(seedY) * stride + seedX]))
-        return result;
     const int left = area.x, right = area.GetRight(), top = area.y, bottom = area.GetBottom();
     int minX = seedX, maxX = seedX, minY = seedY, maxY = seedY;
+    auto filled = [&](int y, int from, int to) {
+        result.pixels += std::size_t(to - from);
+        minX = std::min(minX, from);
+        maxX = std::max(maxX, to - 1);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
 
     std::vector<Span> stack;
     stack.reserve(64);
@@ -37,41 +108,31 @@ klFillResult FillPlane(T* data, int stride, const klRect& area, int seedX, int s
         const Span s = stack.back();
         stack.pop_back();
         const int y = s.y + s.dy, x1 = s.xl, x2 = s.xr, dy = s.dy;
-        T* row = data + std::size_t(y) * stride;
+        typename Region::Pixel* row = data + std::size_t(y) * stride;
 
-        // Extend leftwards from x1; a run that passes x1 on the left may leak back upwards.
-        int x = x1;
-        while (x >= left && inRegion(row[x]))
-            row[x--] = value;
+        // Extend leftwards from x1; a run that passes x1 on the left may leak back the other way.
+        int x = region.EndLeft(row, x1, left);
         bool inRun = x < x1;
         int runStart = x + 1;
         if (inRun)
         {
-            result.pixels += std::size_t(x1 - x);
-            minX = std::min(minX, runStart);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
             if (runStart < x1)
                 push(y, runStart, x1 - 1, -dy);
-            x = x1 + 1;
+            x = x1;
         }
         do
         {
             if (inRun)
             {
-                const int from = x;
-                while (x < right && inRegion(row[x]))
-                    row[x++] = value;
-                result.pixels += std::size_t(x - from);
-                maxX = std::max(maxX, x - 1);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
+                x = region.EndRight(row, x, right);
+                region.Fill(row, runStart, x);
+                filled(y, runStart, x);
                 push(y, runStart, x - 1, dy);
                 if (x > x2 + 1)
                     push(y, x2 + 1, x - 1, -dy);
             }
-            // Skip to the next pixel of the region under the parent span.
-            for (++x; x <= x2 && !inRegion(row[x]); ++x)
+            // Skip to the next pixel of the region under the parent run.
+            for (++x; x <= x2 && !region.In(row[x]); ++x)
             {
             }
             runStart = x;
@@ -88,9 +149,7 @@ klFillResult klFloodFill(klRasterMask& mask, int x, int y, bool on, const klRect
     const klRect area = bounds.Intersect(mask.GetBounds());
     if (!area.Contains(x, y) || mask.Get(x, y) == on)
         return {};
-    std::uint8_t* data = mask.Row(0);
-    return FillPlane<std::uint8_t>(data, mask.GetWidth(), area, x, y, std::uint8_t(on ? 1 : 0),
-                                   [on](std::uint8_t p) { return (p != 0) != on; });
+    return FillPlane(mask.Row(0), mask.GetWidth(), area, x, y, MaskRegion{on});
 }
 
 klFillResult klFloodFill(klRasterImage& image, int x, int y, klPixel colour, const klRect& bounds)
@@ -98,7 +157,5 @@ klFillResult klFloodFill(klRasterImage& image, int x, int y, klPixel colour, con
     const klRect area = bounds.Intersect(image.GetBounds());
     if (!area.Contains(x, y) || image.GetPixel(x, y) == colour)
         return {};
-    const klPixel seed = image.GetPixel(x, y);
-    return FillPlane<klPixel>(image.Data(), image.GetWidth(), area, x, y, colour,
-                              [seed](klPixel p) { return p == seed; });
+    return FillPlane(image.Data(), image.GetWidth(), area, x, y, ColourRegion{image.GetPixel(x, y), colour});
 }

@@ -1,6 +1,47 @@
 #include "raster/MaskedCopy.h"
 
 #include <cstdint>
+#include <cstring>
+
+namespace
+{
+/// Eight mask bytes at once: pieces' masks are long runs of all-unset or all-set bytes.
+std::uint64_t Load8(const std::uint8_t* m)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, m, sizeof bits);
+    return bits;
+}
+
+bool HasZeroByte(std::uint64_t v)
+{
+    return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+template <class Op>
+void MaskedRow(klPixel* d, const klPixel* s, const std::uint8_t* m, int w)
+{
+    int i = 0;
+    for (; i + 8 <= w; i += 8)
+    {
+        const std::uint64_t bits = Load8(m + i);
+        if (bits == 0)
+            continue;
+        if (!HasZeroByte(bits))
+        {
+            for (int k = i; k < i + 8; ++k)
+                d[k] = Op::Apply(s[k], d[k]);
+            continue;
+        }
+        for (int k = i; k < i + 8; ++k)
+            if (m[k])
+                d[k] = Op::Apply(s[k], d[k]);
+    }
+    for (; i < w; ++i)
+        if (m[i])
+            d[i] = Op::Apply(s[i], d[i]);
+}
+} // namespace
 
 void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
                   const klRasterMask& mask, int maskX, int maskY, klRasterOp op)
@@ -12,18 +53,11 @@ void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& s
                              .Intersect(mask.GetBounds().Offset(-maskX, -maskY));
     if (block.IsEmpty())
         return;
-    const int w = block.width;
     klRasterOps::Dispatch(op, [&](auto o) {
         using Op = decltype(o);
         for (int j = block.y; j < block.GetBottom(); ++j)
-        {
-            const klPixel* s = src.Row(srcRect.y + j) + srcRect.x + block.x;
-            const std::uint8_t* m = mask.Row(maskY + j) + maskX + block.x;
-            klPixel* d = dst.Row(dstY + j) + dstX + block.x;
-            for (int i = 0; i < w; ++i)
-                if (m[i])
-                    d[i] = Op::Apply(s[i], d[i]);
-        }
+            MaskedRow<Op>(dst.Row(dstY + j) + dstX + block.x, src.Row(srcRect.y + j) + srcRect.x + block.x,
+                          mask.Row(maskY + j) + maskX + block.x, block.width);
     });
 }
 

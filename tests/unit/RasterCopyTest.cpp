@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using Rows = std::vector<std::string>;
 
 TEST(RasterCopy, CopyIsClippedToBothImages)
@@ -128,4 +130,40 @@ TEST(RasterMaskedCopy, PaintMaskDrawsTheStencilInOneColour)
     EXPECT_EQ(RowsFromImage(dst), (Rows{"WWW", "KWW", "WKK"}));
     klPaintMask(dst, 0, 0, strokes, {1, 1, 3, 2}, PixelOf('r'));
     EXPECT_EQ(RowsFromImage(dst), (Rows{"rWW", "Krr", "WKK"}));
+}
+
+TEST(RasterMaskedCopy, AgreesWithAPixelByPixelCopyOnMasksOfRuns)
+{
+    // Masks made of runs of set and unset pixels of any length, with any non-zero byte as set,
+    // at every alignment: the row loop takes eight mask bytes at a time where it can.
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round)
+    {
+        const int w = 1 + int(random() % 60), h = 1 + int(random() % 6);
+        klRasterMask mask(w + 9, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < mask.GetWidth();)
+            {
+                const int run = 1 + int(random() % 20);
+                const std::uint8_t value = random() % 2 ? std::uint8_t(1 + random() % 255) : 0;
+                for (int i = 0; i < run && x < mask.GetWidth(); ++i, ++x)
+                    mask.Row(y)[x] = value;
+            }
+        klRasterImage src(w, h), dst(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                src.SetPixel(x, y, klPixel(random()));
+                dst.SetPixel(x, y, klPixel(random()));
+            }
+        const int maskX = int(random() % 9);
+        const klRasterOp op = klRasterOp(random() % 4);
+        klRasterImage expected = dst;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (mask.Get(maskX + x, y))
+                    klCopyRect(expected, x, y, src, {x, y, 1, 1}, op);
+        klMaskedCopy(dst, 0, 0, src, src.GetBounds(), mask, maskX, 0, op);
+        ASSERT_TRUE(std::equal(dst.Data(), dst.Data() + w * h, expected.Data())) << "round " << round;
+    }
 }

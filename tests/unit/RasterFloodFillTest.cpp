@@ -12,13 +12,13 @@ using Rows = std::vector<std::string>;
 namespace
 {
 /// The plain breadth-first 4-connected fill the scan-line fill must agree with.
-klRasterMask ReferenceFill(klRasterMask mask, int x, int y, const klRect& bounds)
+klRasterMask ReferenceFill(klRasterMask mask, int x, int y, bool on, const klRect& bounds)
 {
     const klRect area = bounds.Intersect(mask.GetBounds());
-    if (!area.Contains(x, y) || mask.Get(x, y))
+    if (!area.Contains(x, y) || mask.Get(x, y) == on)
         return mask;
     std::deque<std::pair<int, int>> queue{{x, y}};
-    mask.Set(x, y, true);
+    mask.Set(x, y, on);
     while (!queue.empty())
     {
         const auto [px, py] = queue.front();
@@ -27,9 +27,9 @@ klRasterMask ReferenceFill(klRasterMask mask, int x, int y, const klRect& bounds
         for (const auto& s : step)
         {
             const int nx = px + s[0], ny = py + s[1];
-            if (area.Contains(nx, ny) && !mask.Get(nx, ny))
+            if (area.Contains(nx, ny) && mask.Get(nx, ny) != on)
             {
-                mask.Set(nx, ny, true);
+                mask.Set(nx, ny, on);
                 queue.emplace_back(nx, ny);
             }
         }
@@ -137,10 +137,12 @@ TEST(RasterFloodFill, ImageFillReplacesOnlyTheSeedColour)
 TEST(RasterFloodFill, AgreesWithABreadthFirstFillOnRandomMasks)
 {
     std::mt19937 random(1234);
-    for (int round = 0; round < 300; ++round)
+    for (int round = 0; round < 600; ++round)
     {
-        const int w = 1 + int(random() % 40), h = 1 + int(random() % 40);
-        const unsigned density = random() % 60;
+        const int w = 1 + int(random() % 50), h = 1 + int(random() % 40);
+        // Sparse masks give long runs, dense ones short runs; filling with off works on the set pixels.
+        const bool on = round % 3 != 0;
+        const unsigned density = on ? random() % 60 : 40 + random() % 60;
         klRasterMask mask(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -149,11 +151,12 @@ TEST(RasterFloodFill, AgreesWithABreadthFirstFillOnRandomMasks)
         const int bx = int(random() % w), by = int(random() % h);
         const klRect bounds = round % 2 ? mask.GetBounds() : klRect(bx - 3, by - 3, 12 + int(random() % 30), 12);
 
-        const klRasterMask expected = ReferenceFill(mask, sx, sy, bounds);
+        const klRasterMask expected = ReferenceFill(mask, sx, sy, on, bounds);
         klRasterMask filled = mask;
-        const klFillResult r = klFloodFill(filled, sx, sy, true, bounds);
+        const klFillResult r = klFloodFill(filled, sx, sy, on, bounds);
         ASSERT_EQ(RowsFromMask(filled), RowsFromMask(expected)) << "round " << round;
-        EXPECT_EQ(r.pixels, CountSet(expected) - CountSet(mask));
+        const std::size_t before = CountSet(mask), after = CountSet(expected);
+        EXPECT_EQ(r.pixels, on ? after - before : before - after);
     }
 }
 

@@ -1,0 +1,102 @@
+#include "model/Puzzle.h"
+
+#include <algorithm>
+
+#include <wx/image.h>
+#include <wx/wfstream.h>
+
+#include "model/PuzzleGrid.h"
+#include "model/PuzzlePiece.h"
+#include "model/Random.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(klPuzzle, wxObject);
+
+namespace {
+
+/// Fresh pieces keep this far from the tray's top-left corner.
+constexpr int kLayoutMargin = 20;
+
+} // namespace
+
+klPuzzle* klPuzzle::CreatePuzzle(int kind, klRandom& random)
+{
+    return kind == kGridKind ? new klPuzzleGrid(random) : nullptr;
+}
+
+int klPuzzle::EdgeEffectFromName(const wxString& name)
+{
+    if (name == "None")
+        return klEDGE_NONE;
+    if (name == "Shadow")
+        return klEDGE_SHADOW;
+    if (name == "Outline")
+        return klEDGE_OUTLINE;
+    if (name == "Smart Outline")
+        return klEDGE_SMART_OUTLINE;
+    return klEDGE_UNKNOWN;
+}
+
+klPuzzle::klPuzzle(klRandom& random, const wxString& picturePath) : m_random(random), m_picturePath(picturePath)
+{
+}
+
+klPuzzle::~klPuzzle() = default;
+
+bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
+{
+    if (m_pieces.empty())
+        return true;
+    const wxSize cell = m_pieces.front()->GetCellSize();
+    const int gap = int(cell.x * 0.4);
+    // The room for top-left corners; a tray smaller than a cell plus the margins still gets one
+    // position, so every piece lands near the corner instead of nowhere.
+    const int roomX = std::max(tray.width - cell.x - 2 * kLayoutMargin, 1);
+    const int roomY = std::max(tray.height - cell.y - 2 * kLayoutMargin, 1);
+
+    if (random) {
+        for (auto& piece : m_pieces) {
+            const int x = m_random.Below(roomX) + kLayoutMargin;
+            const int y = m_random.Below(roomY) + kLayoutMargin;
+            piece->SetPosition(wxPoint(x, y));
+        }
+        return true;
+    }
+
+    // Shuffle by inserting each piece before a random element of the pieces shuffled so far.
+    std::vector<klPuzzlePiece*> order;
+    order.reserve(m_pieces.size());
+    for (auto& piece : m_pieces) {
+        if (order.empty())
+            order.push_back(piece.get());
+        else
+            order.insert(order.begin() + m_random.Below(int(order.size())), piece.get());
+    }
+
+    // Row after row; when the tray is full the layout starts again at the top, shifted 5 pixels
+    // right and down, so the pieces of the next pass stay visible beneath.
+    int x = kLayoutMargin, y = kLayoutMargin, margin = kLayoutMargin;
+    for (klPuzzlePiece* piece : order) {
+        if (x > roomX) {
+            if (y < roomY) {
+                y += cell.y + margin + gap - kLayoutMargin;
+            } else {
+                margin += 5;
+                y = margin;
+            }
+            x = margin;
+        }
+        piece->SetPosition(wxPoint(x, y));
+        x += cell.x + gap;
+    }
+    return true;
+}
+
+bool klPuzzle::SavePictureAs(const wxString& path) const
+{
+    wxImage image;
+    if (!m_pictureData.Load(image))
+        return false;
+    // Written beside the target and renamed over it, so a failed save keeps the previous file.
+    wxTempFileOutputStream out(path);
+    return out.IsOk() && image.SaveFile(out, wxBITMAP_TYPE_BMP) && out.Commit();
+}

@@ -1,0 +1,513 @@
+#include "model/PuzzleGrid.h"
+
+#include <algorithm>
+#include <new>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include "formats/PictureSize.h"
+#include "library/Edge.h"
+#include "library/EdgeSet.h"
+#include "model/PieceRecorder.h"
+#include "model/ProgressObserver.h"
+#include "model/PuzzlePiece.h"
+#include "model/Random.h"
+#include "platform/MessageBox.h"
+#include "platform/RasterConversion.h"
+#include "raster/Fill.h"
+#include "raster/FloodFill.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleGrid, klPuzzle);
+
+namespace {
+
+enum { kTop = 0, kRight = 1, kBottom = 2, kLeft = 3, kGridSides = 4 };
+
+/// Pictures are rescaled only to sizes below this on both axes.
+constexpr int kMaxScaledSide = 5000;
+
+/// Progress and messages of one cut: the progress goes to the observer when there is one, and
+/// every failure message closes the progress first.
+class CutReport
+{
+public:
+    explicit CutReport(const klCutOptions& options) : m_options(options) {}
+
+    int Get() const { return m_options.progress ? m_options.progress->GetProgress() : m_value; }
+    void Set(int value)
+    {
+        m_value = value;
+        if (m_options.progress)
+            m_options.progress->UpdateProgress(value);
+    }
+    void Advance(int by) { Set(Get() + by); }
+    bool Fail(const wxString& text, long icon = wxICON_INFORMATION) const
+    {
+        if (m_options.progress)
+            m_options.progress->HideProgress();
+        klShowMessage(text, m_options.caption, wxOK | icon);
+        return false;
+    }
+
+private:
+    const klCutOptions& m_options;
+    int m_value = 0;
+};
+
+/// Whether an edge image stays inside the slot of every piece it is drawn for: its length along
+/// the side is at most the slot's remaining room, its breadth at most one cell.
+bool FitsSlot(const klEdge* edge, int length, int breadth, int t)
+{
+    return edge && length > 0 && breadth > 0 && length <= 2 * t - t / 2 && breadth <= t;
+}
+
+/// Whether the file's header declares more pixels than a puzzle may have.
+bool IsPictureTooLarge(const wxString& path, int imageType)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    std::vector<std::uint8_t> head(klPictureHeaderBytes);
+    head.resize(file.Read(head.data(), head.size()));
+    int width = 0, height = 0;
+    return klPictureSizeFromHeader(head, imageType, width, height)
+           && (long long)width * height > klPuzzleGrid::kMaxPicturePixels;
+}
+
+} // namespace
+
+klPuzzleGrid::klPuzzleGrid(klRandom& random, const wxString& picturePath) : klPuzzle(random, picturePath)
+{
+}
+
+klPuzzleGrid::~klPuzzleGrid() = default;
+
+wxSize klPuzzleGrid::GetPuzzleSize(const wxSize& image, int percent, const wxSize& display)
+{
+    if (percent == -1 || image.x <= 0 || image.y <= 0)
+        return image;
+    const double f = percent * 0.01;
+    if (image.x > image.y) {
+        const int width = int(f * display.x);
+        return wxSize(width, int(double(image.y) / image.x * width));
+    }
+    const int height = int(f * display.y);
+    return wxSize(int(double(image.x) / image.y * height), height);
+}
+
+void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
+{
+    m_edgeSet = edgeSet.get();
+    m_ownedEdgeSet = std::move(edgeSet);
+}
+
+bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percent, const wxSize& size,
+                          int edgeEffect, int flags, const klCutOptions& options)
+{
+    CutReport report(options);
+    if (!picturePath.empty())
+        m_picturePath = picturePath;
+    if (m_picturePath.empty() || !wxFileName::FileExists(m_picturePath))
+        return false;
+    if (imageType == klImageData::kNone)
+        imageType = klImageData::TypeFromPath(m_picturePath);
+    report.Advance(5);
+    if (imageType == klImageData::kNone)
+        return false;
+
+    const wxString loadMessage = wxString::Format(
+        _("Sorry, could not load jigsaw image %s.\nThere may be insufficient memory."), m_picturePath);
+    // A picture too large to hold is refused before the decoder spends the memory.
+    if (IsPictureTooLarge(m_picturePath, imageType))
+        return report.Fail(loadMessage);
+    wxImage image;
+    if (!image.LoadFile(m_picturePath, wxBitmapType(imageType)) || !image.IsOk())
+        return report.Fail(loadMessage);
+    if ((long long)image.GetWidth() * image.GetHeight() > kMaxPicturePixels)
+        return report.Fail(loadMessage);
+
+    report.Advance(5);
+    const wxSize wanted =
+        (flags & klCREATE_GIVEN_SIZE) ? size : GetPuzzleSize(image.GetSize(), percent, options.displaySize);
+    m_width = wanted.x;
+    m_height = wanted.y;
+    if (m_width > 0 && m_width < kMaxScaledSide && m_height > 0 && m_height < kMaxScaledSide
+        && image.GetSize() != wanted)
+        image.Rescale(m_width, m_height, wxIMAGE_QUALITY_NEAREST);
+    if (!image.IsOk())
+        return report.Fail(wxString::Format(
+            _("Sorry, could not scale jigsaw image %s.\nThere may be insufficient memory."), m_picturePath));
+
+    report.Advance(5);
+    if (m_pictureData.IsEmpty())
+        m_pictureData.Set(m_picturePath, imageType, image, options.saveAsJpeg);
+    try {
+        m_picture = klRasterFromImage(image);
+    } catch (const std::bad_alloc&) {
+        m_picture = klRasterImage();
+    }
+    report.Advance(5);
+    if (m_picture.IsEmpty())
+        return report.Fail(wxString::Format(
+            _("Sorry, could not load and convert jigsaw image %s.\nThere may be insufficient memory."),
+            m_picturePath));
+
+    klEdgeSet* edgeSet = (flags & klCREATE_SETTINGS_EDGE_SET) ? options.edgeSet : m_edgeSet;
+    if (!edgeSet)
+        return report.Fail(_("Sorry, this piece size is not supported."), wxICON_EXCLAMATION);
+    return BuildPieces(-1, -1, edgeSet, edgeEffect, (flags & klCREATE_LAY_OUT) != 0, options);
+}
+
+bool klPuzzleGrid::CanCut(const klEdgeSet& edgeSet, int t) const
+{
+    if (t <= 0)
+        return false;
+    if (m_columns > 1 && edgeSet.GetVerticalEdgeCount() == 0)
+        return false;
+    if (m_rows > 1 && edgeSet.GetHorizontalEdgeCount() == 0)
+        return false;
+    for (int i = 0; i < edgeSet.GetHorizontalEdgeCount(); ++i) {
+        const klEdge* edge = edgeSet.GetHorizontalEdge(i);
+        if (!FitsSlot(edge, edge->GetWidth(), edge->GetHeight(), t))
+            return false;
+    }
+    for (int i = 0; i < edgeSet.GetVerticalEdgeCount(); ++i) {
+        const klEdge* edge = edgeSet.GetVerticalEdge(i);
+        if (!FitsSlot(edge, edge->GetHeight(), edge->GetWidth(), t))
+            return false;
+    }
+    return true;
+}
+
+bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int edgeEffect, bool layOut,
+                               const klCutOptions& options)
+{
+    CutReport report(options);
+    m_edgeEffect = edgeEffect;
+    if (edgeSet && edgeSet != m_edgeSet) {
+        m_edgeSet = edgeSet;
+        m_ownedEdgeSet.reset();
+    }
+    if (!m_edgeSet || m_picture.IsEmpty())
+        return false;
+
+    const klEdge* first = m_edgeSet->GetHorizontalEdge(0);
+    const int t = first ? first->GetWidth() : 0;
+    m_cellSize = wxSize(t, t);
+    m_bitmapSize = wxSize(2 * t, 2 * t);
+    if (t > 0 && columns == -1 && rows == -1) {
+        columns = m_picture.GetWidth() / t;
+        rows = m_picture.GetHeight() / t;
+    }
+    m_columns = std::max(columns, 0);
+    m_rows = std::max(rows, 0);
+    if (!CanCut(*m_edgeSet, t))
+        return report.Fail(_("Sorry, this piece size is not supported."), wxICON_EXCLAMATION);
+    if (m_columns == 0 || m_rows == 0)
+        return report.Fail(wxString::Format(
+            _("Sorry, the picture %s is smaller than one piece of this size.\n"
+              "Please choose a smaller piece size or a larger puzzle size."),
+            m_picturePath));
+
+    const bool newGrid = m_pieces.empty();
+    const wxString glitch =
+        _("Sorry, there was a problem making the puzzle. This may be due to a video driver glitch.\n"
+          "Please try one or more of these remedies:\n\n"
+          "1. Change the size and/or piece size of the puzzle you create.\n"
+          "2. Try setting a different graphics mode, in particular the number of available colours.\n"
+          "3. Try updating your video drivers from the manufacturer's web site.\n\n"
+          "Please accept our apologies for this inconvenience, and do let us know of\n"
+          "problems by emailing us at ")
+        + options.supportAddress + _(".\n\nThank you!");
+    // Pieces read from a file must form this very grid, each at the place its id names.
+    if (!newGrid) {
+        bool fits = m_pieces.size() == std::size_t(m_rows) * std::size_t(m_columns);
+        for (std::size_t i = 0; fits && i < m_pieces.size(); ++i)
+            fits = m_pieces[i] && m_pieces[i]->GetId() == int(i);
+        if (!fits)
+            return report.Fail(glitch);
+    }
+
+    try {
+        m_mask = klRasterMask();
+        m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
+    } catch (const std::bad_alloc&) {
+        return report.Fail(_("Sorry, not enough memory to create the monochrome mask for this jigsaw."));
+    }
+    report.Advance(5);
+    if (newGrid)
+        CreatePieces(t);
+    report.Advance(5);
+    if (m_edgeSet->HasToothedEdges())
+        ToothedPass();
+    CollectStrokes();
+
+    const double start = report.Get();
+    const double total = double(m_rows) * m_columns;
+    double p = start;
+    bool failed = false;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            if (!failed)
+                failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
+            // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
+            // value reaches the observer, since a thousand equal updates cost time.
+            p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
+            if (int(p) != report.Get())
+                report.Set(int(p));
+        }
+    }
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
+    if (failed) {
+        m_mask = klRasterMask();
+        return report.Fail(glitch);
+    }
+    if (newGrid)
+        LinkNeighbours();
+    report.Set(int(p + 10));
+    if (layOut)
+        ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
+    return true;
+}
+
+void klPuzzleGrid::CreatePieces(int t)
+{
+    const int o = -(t / 2);
+    m_pieces.reserve(std::size_t(m_rows) * m_columns);
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            // Both draws happen for every piece, so a seed gives the same puzzle whatever its border.
+            const int vertical = ChooseEdge(true);
+            const int horizontal = ChooseEdge(false);
+            auto piece = std::make_unique<klPuzzlePiece>(column == m_columns - 1 ? -1 : vertical,
+                                                         row == m_rows - 1 ? -1 : horizontal);
+            piece->SetHomePosition(wxPoint(column * t, row * t));
+            piece->SetCellSize(m_cellSize);
+            piece->SetBitmapHome(wxPoint(column * t + o, row * t + o));
+            piece->SetBitmapSize(m_bitmapSize);
+            piece->SetId(column + row * m_columns);
+            piece->SetNeighbourCount(kGridSides);
+            m_pieces.push_back(std::move(piece));
+        }
+    }
+}
+
+void klPuzzleGrid::CollectStrokes()
+{
+    const std::ptrdiff_t stride = m_mask.GetWidth();
+    auto offsets = [stride](const klEdge* edge) {
+        std::vector<std::ptrdiff_t> result;
+        const klRasterMask& strokes = edge->GetStrokes();
+        for (int y = 0; y < strokes.GetHeight(); ++y)
+            for (int x = 0; x < strokes.GetWidth(); ++x)
+                if (strokes.Get(x, y))
+                    result.push_back(y * stride + x);
+        return result;
+    };
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
+    for (int i = 0; i < m_edgeSet->GetHorizontalEdgeCount(); ++i)
+        m_horizontalStrokes.push_back(offsets(m_edgeSet->GetHorizontalEdge(i)));
+    for (int i = 0; i < m_edgeSet->GetVerticalEdgeCount(); ++i)
+        m_verticalStrokes.push_back(offsets(m_edgeSet->GetVerticalEdge(i)));
+}
+
+void klPuzzleGrid::ToothedPass()
+{
+    // In reading order, so a new right edge already counts as the next piece's left side.
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            klPuzzlePiece& piece = *m_pieces[std::size_t(row) * m_columns + column];
+            if (!HasNoToothedSide(piece, row, column))
+                continue;
+            if (column < m_columns - 1)
+                piece.SetRightEdge(ChooseToothedEdge(true));
+            else if (row < m_rows - 1)
+                piece.SetBottomEdge(ChooseToothedEdge(false));
+        }
+    }
+}
+
+void klPuzzleGrid::LinkNeighbours()
+{
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            klPuzzlePiece& piece = *m_pieces[std::size_t(row) * m_columns + column];
+            const int id = piece.GetId();
+            piece.SetNeighbourId(kTop, row > 0 ? id - m_columns : -1);
+            piece.SetNeighbourId(kRight, column < m_columns - 1 ? id + 1 : -1);
+            piece.SetNeighbourId(kBottom, row < m_rows - 1 ? id + m_columns : -1);
+            piece.SetNeighbourId(kLeft, column > 0 ? id - 1 : -1);
+            for (int side = 0; side < kGridSides; ++side)
+                piece.SetConnected(side, false);
+        }
+    }
+}
+
+const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const
+{
+    switch (side) {
+    case kTop:
+        return row > 0 ? m_edgeSet->GetHorizontalEdge(GetPiece(piece.GetId() - m_columns)->GetBottomEdge()) : nullptr;
+    case kRight:
+        return column < m_columns - 1 ? m_edgeSet->GetVerticalEdge(piece.GetRightEdge()) : nullptr;
+    case kBottom:
+        return row < m_rows - 1 ? m_edgeSet->GetHorizontalEdge(piece.GetBottomEdge()) : nullptr;
+    default:
+        return column > 0 ? m_edgeSet->GetVerticalEdge(GetPiece(piece.GetId() - 1)->GetRightEdge()) : nullptr;
+    }
+}
+
+bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
+{
+    const int t = m_cellSize.x;
+    const wxPoint s(column * 2 * t, row * 2 * t);
+    const wxPoint c = s + wxPoint((2 * t - t) / 2, (2 * t - t) / 2);
+
+    // The puzzle's border is a straight one-pixel line.
+    if (column == 0)
+        klFillRect(m_mask, klRect(c.x, c.y, 1, t), true);
+    if (column == m_columns - 1)
+        klFillRect(m_mask, klRect(c.x + t, c.y, 1, t), true);
+    if (row == 0)
+        klFillRect(m_mask, klRect(c.x, c.y, t, 1), true);
+    if (row == m_rows - 1)
+        klFillRect(m_mask, klRect(c.x, c.y + t, t, 1), true);
+
+    // Inner sides: the strokes of the shared edge image, centred on the cell's side. Every edge
+    // image fits a slot (checked before cutting), so its strokes stay inside this one.
+    for (int side = 0; side < kGridSides; ++side) {
+        const bool inner = (side == kTop && row > 0) || (side == kRight && column < m_columns - 1)
+                           || (side == kBottom && row < m_rows - 1) || (side == kLeft && column > 0);
+        if (!inner)
+            continue;
+        const int index = side == kTop    ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge()
+                          : side == kLeft ? GetPiece(piece.GetId() - 1)->GetRightEdge()
+                          : side == kRight ? piece.GetRightEdge()
+                                           : piece.GetBottomEdge();
+        const bool vertical = side == kRight || side == kLeft;
+        const auto& strokes = vertical ? m_verticalStrokes : m_horizontalStrokes;
+        if (index < 0 || std::size_t(index) >= strokes.size())
+            return false;
+        const klEdge* edge = vertical ? m_edgeSet->GetVerticalEdge(index) : m_edgeSet->GetHorizontalEdge(index);
+        const int w = edge->GetWidth(), h = edge->GetHeight();
+        const wxPoint at = side == kTop      ? wxPoint(c.x, c.y - h / 2)
+                           : side == kRight  ? wxPoint(c.x + t - w / 2, c.y)
+                           : side == kBottom ? wxPoint(c.x, c.y + t - h / 2)
+                                             : wxPoint(c.x - w / 2, c.y);
+        std::uint8_t* base = m_mask.Row(at.y) + at.x;
+        for (const std::ptrdiff_t offset : strokes[std::size_t(index)])
+            base[offset] = 1;
+    }
+
+    // The fill stays inside the slot; reaching the slot's rim means the outline has a gap.
+    const klRect slot(s.x, s.y, 2 * t, 2 * t);
+    const klFillResult fill = klFloodFill(m_mask, c.x + t / 2, c.y + t / 2, true, slot);
+    piece.SetMaskOrigin(s);
+    const klRect& e = fill.extent;
+    return fill.pixels > 0 && e.x > slot.x && e.y > slot.y && e.GetRight() < slot.GetRight()
+           && e.GetBottom() < slot.GetBottom();
+}
+
+int klPuzzleGrid::ChooseEdge(bool vertical)
+{
+    if (!m_edgeSet)
+        return 0;
+    return m_random.Below(vertical ? m_edgeSet->GetVerticalEdgeCount() : m_edgeSet->GetHorizontalEdgeCount());
+}
+
+int klPuzzleGrid::ChooseToothedEdge(bool vertical)
+{
+    if (!m_edgeSet)
+        return 0;
+    int index = 0;
+    for (int draw = 0; draw < 51; ++draw) {
+        index = ChooseEdge(vertical);
+        const klEdge* edge = vertical ? m_edgeSet->GetVerticalEdge(index) : m_edgeSet->GetHorizontalEdge(index);
+        if (edge && edge->IsToothed())
+            break;
+    }
+    return index;
+}
+
+bool klPuzzleGrid::HasNoToothedSide(const klPuzzlePiece& piece, int row, int column) const
+{
+    for (int side = 0; side < kGridSides; ++side) {
+        const klEdge* edge = SideEdge(piece, row, column, side);
+        if (edge && edge->IsToothed())
+            return false;
+    }
+    return true;
+}
+
+void klPuzzleGrid::CollectGroup(klPuzzlePiece* piece, std::vector<klPuzzlePiece*>& group) const
+{
+    if (!piece)
+        return;
+    // Depth first as a recursion would go, but on an explicit stack: a group of a huge puzzle
+    // would overflow the call stack.
+    std::vector<char> seen(m_pieces.size(), 0);
+    auto firstVisit = [&seen](const klPuzzlePiece* p) {
+        const int id = p->GetId();
+        if (id < 0 || std::size_t(id) >= seen.size())
+            return true;
+        const bool first = !seen[std::size_t(id)];
+        seen[std::size_t(id)] = 1;
+        return first;
+    };
+    for (const klPuzzlePiece* member : group)
+        firstVisit(member);
+    if (std::find(group.begin(), group.end(), piece) != group.end())
+        return;
+    firstVisit(piece);
+    group.push_back(piece);
+    std::vector<std::pair<klPuzzlePiece*, int>> stack{{piece, 0}};
+    while (!stack.empty()) {
+        auto& [current, side] = stack.back();
+        if (side >= current->GetNeighbourCount()) {
+            stack.pop_back();
+            continue;
+        }
+        const int i = side++;
+        if (!current->IsConnected(i))
+            continue;
+        klPuzzlePiece* neighbour = current->GetNeighbour(*this, i);
+        if (!neighbour || !firstVisit(neighbour))
+            continue;
+        group.push_back(neighbour);
+        stack.push_back({neighbour, 0});
+    }
+}
+
+bool klPuzzleGrid::IsComplete(const klPieceRecorder* pending) const
+{
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            const klPuzzlePiece* piece = m_pieces[std::size_t(row) * m_columns + column].get();
+            if (pending)
+                if (const klPuzzlePiece* copy = pending->FindCopy(piece))
+                    piece = copy;
+            if ((row > 0 && !piece->IsConnected(kTop)) || (column < m_columns - 1 && !piece->IsConnected(kRight))
+                || (row < m_rows - 1 && !piece->IsConnected(kBottom)) || (column > 0 && !piece->IsConnected(kLeft)))
+                return false;
+        }
+    }
+    return true;
+}
+
+klPuzzlePiece* klPuzzleGrid::GetPiece(int id) const
+{
+    if (id < 0 || std::size_t(id) >= m_pieces.size())
+        return nullptr;
+    return m_pieces[std::size_t(id)].get();
+}
+
+wxSize klPuzzleGrid::GetSize(bool withFrame) const
+{
+    const int frame = withFrame ? 2 : 0;
+    return wxSize(m_cellSize.x * m_columns + frame, m_cellSize.y * m_rows + frame);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The grid puzzle: a rectangular picture cut into square cells, every inner side given a randomly
+// chosen edge image of an edge set. Cutting draws each piece's outline into its own slot of one
+// mask and fills the inside; slots are 2t x 2t and never overlap, so no fill can reach another
+// piece.
+//
+// Mask layout: the slot of the piece in column c, row r has its top-left corner (the piece's mask
+// origin) at (2t c, 2t r); the piece's cell is drawn a quarter of the slot in, at mask origin +
+// (t / 2, t / 2), so the slot maps one to one onto the piece's bitmap rectangle, which starts at
+// home position - (t / 2, t / 2) in the picture.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "model/Puzzle.h"
+
+class klEdge;
+class klEdgeSet;
+
+class klPuzzleGrid : public klPuzzle
+{
+public:
+    /// Largest picture, in pixels, that is decoded at all.
+    static constexpr long long kMaxPicturePixels = 100LL * 1000 * 1000;
+
+    explicit klPuzzleGrid(klRandom& random, const wxString& picturePath = wxEmptyString);
+    ~klPuzzleGrid() override;
+
+    /// The size a picture gets on screen: percent -1 keeps it; otherwise the longer side of the
+    /// picture becomes that percentage of the display's side and the other side follows.
+    static wxSize GetPuzzleSize(const wxSize& image, int percent, const wxSize& display);
+
+    /// Loads the picture, scales it, and cuts it with BuildPieces. Every failure has been shown
+    /// to the player when this returns false, except a missing file or an unknown image type.
+    bool Create(const wxString& picturePath, int imageType, int percent, const wxSize& size, int edgeEffect,
+                int flags, const klCutOptions& options) override;
+    /// Cuts the picture: new pieces (unless the puzzle already has them), their edges, the mask,
+    /// neighbours, and with layOut a layout on Tray 1. Columns and rows -1 follow the picture.
+    bool BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int edgeEffect, bool layOut,
+                     const klCutOptions& options);
+
+    void CollectGroup(klPuzzlePiece* piece, std::vector<klPuzzlePiece*>& group) const override;
+    bool IsComplete(const klPieceRecorder* pending = nullptr) const override;
+    klPuzzlePiece* GetPiece(int id) const override;
+    wxSize GetSize(bool withFrame) const override;
+
+    /// A random index of a vertical (or horizontal) edge image; 0 without edge set.
+    int ChooseEdge(bool vertical);
+    /// Like ChooseEdge, preferring a toothed edge: gives up after 51 draws.
+    int ChooseToothedEdge(bool vertical);
+    /// Whether none of the four sides of the piece at (row, column) is toothed.
+    bool HasNoToothedSide(const klPuzzlePiece& piece, int row, int column) const;
+
+    klEdgeSet* GetEdgeSet() const { return m_edgeSet; }
+    /// The puzzle keeps and finally deletes an edge set read from its file.
+    void AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet);
+    /// t x t.
+    const wxSize& GetCellSize() const { return m_cellSize; }
+    /// 2t x 2t.
+    const wxSize& GetBitmapSize() const { return m_bitmapSize; }
+
+private:
+    /// The edge image on the given side (0 top .. 3 left) of the piece at (row, column); null on
+    /// the border or for an index the edge set lacks.
+    const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
+    /// Draws the outline of the piece into its slot and fills it; false when it does not close.
+    bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece);
+    bool CanCut(const klEdgeSet& edgeSet, int t) const;
+    void CreatePieces(int t);
+    void ToothedPass();
+    void LinkNeighbours();
+
+    /// The stroke pixels of every edge image as offsets into the mask, made for one cut: drawing
+    /// an outline then touches only its strokes, not the white around them.
+    void CollectStrokes();
+
+    wxSize m_cellSize;
+    wxSize m_bitmapSize;
+    std::vector<std::vector<std::ptrdiff_t>> m_horizontalStrokes;
+    std::vector<std::vector<std::ptrdiff_t>> m_verticalStrokes;
+    klEdgeSet* m_edgeSet = nullptr;
+    std::unique_ptr<klEdgeSet> m_ownedEdgeSet;
+
+    wxDECLARE_ABSTRACT_CLASS(klPuzzleGrid);
+};
