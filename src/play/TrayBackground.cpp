@@ -1,0 +1,33 @@
+#include "play/TrayBackground.h"
+
+#include "platform/RasterConversion.h"
+#include "play/Theme.h"
+#include "raster/Fill.h"
+#include "raster/Tiling.h"
+
+#include <wx/image.h>
+
+klTrayBackground::Style klTrayBackground::StyleFromName(const wxString& name)
+{
+    if (name == "Bitmap")
+        return BitmapStyle;
+    if (name == "Theme")
+        return ThemeStyle;
+    return ColourStyle;
+}
+
+void klTrayBackground::SetTile(const wxImage& image)
+{
+    m_tile = image.IsOk() ? klRasterFromImage(image) : klRasterImage();
+}
+
+void klTrayBackground::Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const
+{
+    const klRect target = area.Intersect(clip);
+    if (m_style == BitmapStyle && !m_tile.IsEmpty())
+        klTileImage(dest, target, m_tile, area.x, area.y);
+    else if (m_style == ThemeStyle && m_theme && m_theme->IsUsable())
+        m_theme->Draw(dest, area, clip);
+    else
+        klFillRect(dest, target, m_colour);
+}
