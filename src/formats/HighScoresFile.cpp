@@ -34,8 +34,7 @@ std::string FormatDate(const wxDateTime& date)
 {
     if (!date.IsValid())
         return std::string();
-    const wxScopedCharBuffer utf8 = date.Format("%x").utf8_str();
-    return std::string(utf8.data(), utf8.length());
+    return date.Format("%x").ToStdString(wxConvUTF8);
 }
 
 bool ReadEntry(klBinaryReader& reader, klHighScoreRecord& score)

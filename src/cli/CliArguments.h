@@ -1,0 +1,50 @@
+#pragma once
+// The command line of mosaiko-cli: a subcommand, its operands and its options, checked before
+// anything runs so that a mistyped option never half-makes a file.
+//
+//   make PICTURE_OR_TEMPLATE -o OUT.mko [--library DIR] [--set NAME] [--piece-size SIZE]
+//        [--percent N | --size WxH] [--edge-effect EFFECT] [--layout Random|Grid] [--tray WxH]
+//        [--seed N] [--timer MODE] [--minutes N]
+//   info FILE.mko
+//   render FILE.mko -o OUT.png [--tray 1|2] [--assembled] [--size WxH]
+//   check-edges [--library DIR]
+//
+// An option's value is always the next argument, so "--percent -1" is the picture's own size.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class klCliArguments
+{
+public:
+    enum class Command { None, Help, Make, Info, Render, CheckEdges };
+
+    /// Parses argv[1..]; false with GetError() set when the command line is not valid.
+    bool Parse(const std::vector<std::string>& args);
+
+    Command GetCommand() const { return m_command; }
+    /// The one operand (picture, template or puzzle file); empty for check-edges.
+    const std::string& GetInput() const { return m_input; }
+    bool Has(const std::string& option) const { return m_options.count(option) != 0; }
+    /// The value given for an option ("" for a flag or an option not given).
+    std::string Get(const std::string& option) const;
+    const std::string& GetError() const { return m_error; }
+
+    /// Reads "WxH" with both sides positive.
+    static bool ParseSize(const std::string& text, int& width, int& height);
+    static bool ParseInt(const std::string& text, long& value);
+
+    /// The text --help prints.
+    static std::string GetUsage();
+
+private:
+    bool Fail(const std::string& error);
+    bool CheckValue(const std::string& option, const std::string& value);
+    bool CheckComplete();
+
+    Command m_command = Command::None;
+    std::string m_input;
+    std::map<std::string, std::string> m_options;
+    std::string m_error;
+};

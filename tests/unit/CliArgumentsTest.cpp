@@ -1,0 +1,82 @@
+#include "cli/CliArguments.h"
+
+#include <gtest/gtest.h>
+
+using Command = klCliArguments::Command;
+
+TEST(CliArguments, AcceptsEveryCommandWithItsOptions)
+{
+    const struct {
+        std::vector<std::string> args;
+        Command command;
+        std::string input;
+    } cases[] = {
+        {{"info", "a.mko"}, Command::Info, "a.mko"},
+        {{"make", "photo.jpg", "-o", "out.mko", "--library", "lib", "--set", "Classic", "--piece-size", "Regular",
+          "--percent", "-1", "--edge-effect", "Smart Outline", "--layout", "Grid", "--tray", "800x600", "--seed", "-7",
+          "--timer", "Beat the clock", "--minutes", "10"},
+         Command::Make, "photo.jpg"},
+        {{"make", "t.klt", "--size", "640x480", "-o", "o.mko"}, Command::Make, "t.klt"},
+        {{"render", "a.mko", "-o", "a.png", "--tray", "2", "--assembled", "--size", "100x50"}, Command::Render, "a.mko"},
+        {{"check-edges"}, Command::CheckEdges, ""},
+        {{"check-edges", "--library", "lib"}, Command::CheckEdges, ""},
+        {{"--help"}, Command::Help, ""},
+        {{"make", "--help"}, Command::Help, ""},
+    };
+    for (const auto& c : cases) {
+        klCliArguments args;
+        ASSERT_TRUE(args.Parse(c.args)) << c.args[0] << ": " << args.GetError();
+        EXPECT_EQ(args.GetCommand(), c.command);
+        EXPECT_EQ(args.GetInput(), c.input);
+    }
+    klCliArguments make;
+    ASSERT_TRUE(make.Parse(cases[1].args));
+    EXPECT_EQ(make.Get("--percent"), "-1") << "a value that starts with a minus";
+    EXPECT_EQ(make.Get("--edge-effect"), "Smart Outline");
+    EXPECT_EQ(make.Get("-o"), "out.mko");
+    EXPECT_FALSE(make.Has("--size"));
+}
+
+TEST(CliArguments, RefusesInvalidCommandLines)
+{
+    const std::vector<std::string> cases[] = {
+        {},
+        {"frobnicate"},
+        {"info"},
+        {"info", "a.mko", "b.mko"},
+        {"info", "a.mko", "-o", "x"},
+        {"make", "photo.jpg"},
+        {"make", "photo.jpg", "-o"},
+        {"make", "photo.jpg", "-o", "a", "-o", "b"},
+        {"make", "photo.jpg", "-o", "o", "--percent", "50", "--size", "10x10"},
+        {"make", "photo.jpg", "-o", "o", "--percent", "0"},
+        {"make", "photo.jpg", "-o", "o", "--percent", "+5"},
+        {"make", "photo.jpg", "-o", "o", "--size", "10x"},
+        {"make", "photo.jpg", "-o", "o", "--size", "-10x10"},
+        {"make", "photo.jpg", "-o", "o", "--tray", "2"},
+        {"make", "photo.jpg", "-o", "o", "--edge-effect", "smart outline"},
+        {"make", "photo.jpg", "-o", "o", "--layout", "Spiral"},
+        {"make", "photo.jpg", "-o", "o", "--seed", "99999999999"},
+        {"make", "photo.jpg", "-o", "o", "--minutes", "5"},
+        {"render", "a.mko", "-o", "a.png", "--tray", "3"},
+        {"render", "a.mko", "-o", "a.png", "--layout", "Grid"},
+        {"check-edges", "extra"},
+    };
+    for (const std::vector<std::string>& c : cases) {
+        klCliArguments args;
+        std::string line;
+        for (const std::string& arg : c)
+            line += arg + " ";
+        EXPECT_FALSE(args.Parse(c)) << line;
+        EXPECT_FALSE(args.GetError().empty()) << line;
+    }
+}
+
+TEST(CliArguments, HelpNamesEveryCommandAndOption)
+{
+    const std::string usage = klCliArguments::GetUsage();
+    for (const char* word : {"make", "info", "render", "check-edges", "-o", "--library", "--set", "--piece-size",
+                             "--percent", "--size", "--edge-effect", "--layout", "--tray", "--seed", "--timer",
+                             "--minutes", "--assembled", "--help"})
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+}

@@ -1,0 +1,175 @@
+#include "EdgeShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+double Uniform01(std::uint64_t& state)
+{
+    // splitmix64
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return double(z >> 11) / double(1ull << 53);
+}
+
+klEdgePoint Lerp(const klEdgePoint& a, const klEdgePoint& b, double s)
+{
+    return {a.u + (b.u - a.u) * s, a.v + (b.v - a.v) * s};
+}
+
+// A smooth curve through the key points (centripetal Catmull-Rom, which neither loops nor
+// overshoots at tight turns), straight along the baseline beyond both ends.
+klEdgeCurve Spline(const std::vector<klEdgePoint>& keys)
+{
+    std::vector<klEdgePoint> p;
+    p.push_back({keys.front().u - 0.1, keys.front().v});
+    p.insert(p.end(), keys.begin(), keys.end());
+    p.push_back({keys.back().u + 0.1, keys.back().v});
+
+    klEdgeCurve curve;
+    auto knot = [](const klEdgePoint& a, const klEdgePoint& b, double t) {
+        return t + std::sqrt(std::hypot(b.u - a.u, b.v - a.v)) + 1e-9;
+    };
+    for (std::size_t i = 1; i + 2 < p.size(); ++i) {
+        const klEdgePoint &p0 = p[i - 1], &p1 = p[i], &p2 = p[i + 1], &p3 = p[i + 2];
+        const double t0 = 0, t1 = knot(p0, p1, t0), t2 = knot(p1, p2, t1), t3 = knot(p2, p3, t2);
+        const int steps = 40;
+        for (int k = 0; k < steps; ++k) {
+            const double t = t1 + (t2 - t1) * k / steps;
+            const klEdgePoint a1 = Lerp(p0, p1, (t - t0) / (t1 - t0));
+            const klEdgePoint a2 = Lerp(p1, p2, (t - t1) / (t2 - t1));
+            const klEdgePoint a3 = Lerp(p2, p3, (t - t2) / (t3 - t2));
+            const klEdgePoint b1 = Lerp(a1, a2, (t - t0) / (t2 - t0));
+            const klEdgePoint b2 = Lerp(a2, a3, (t - t1) / (t3 - t1));
+            curve.push_back(Lerp(b1, b2, (t - t1) / (t2 - t1)));
+        }
+    }
+    curve.push_back(keys.back());
+    return curve;
+}
+
+// Points of a head around (cu, cv): from the lower left over the top to the lower right.
+// radius(angle) gives its outline; lean turns it about its foot.
+template <class Radius>
+void AddHead(std::vector<klEdgePoint>& keys, double cu, double cv, double lean, Radius radius, int count)
+{
+    const double from = kPi * 1.22, to = -kPi * 0.22;
+    for (int i = 0; i < count; ++i) {
+        const double a = from + (to - from) * i / (count - 1);
+        const double r = radius(a);
+        const double du = r * std::cos(a), dv = r * std::sin(a);
+        keys.push_back({cu + du * std::cos(lean) - dv * std::sin(lean), cv + du * std::sin(lean) + dv * std::cos(lean)});
+    }
+}
+
+void Flip(klEdgeCurve& curve, int sign)
+{
+    for (klEdgePoint& p : curve)
+        p.v *= sign;
+}
+
+} // namespace
+
+double klEdgeRandom::Uniform(double low, double high) { return low + (high - low) * Uniform01(m_state); }
+
+klEdgeCurve klClassicKnob(klEdgeRandom& random)
+{
+    const double c = random.Uniform(0.45, 0.55);        // where the neck stands
+    const double neck = random.Uniform(0.075, 0.095);   // half its width
+    const double r = random.Uniform(0.115, 0.14);       // head radius
+    const double rise = random.Uniform(0.17, 0.19);     // head centre above the boundary
+    const double shift = random.Uniform(-0.02, 0.02);   // head off the neck's axis
+    const double dip = random.Uniform(0.0, 0.02);       // shoulders sinking before the neck
+    const double squash = random.Uniform(0.92, 1.06);   // head a little wide or tall
+
+    std::vector<klEdgePoint> keys{{0, 0}, {c * 0.45, -dip * 0.3}};
+    keys.push_back({c - neck - 0.06, -dip});
+    keys.push_back({c - neck, 0.02});
+    keys.push_back({c - neck * 0.8, rise - r * 0.75});
+    AddHead(keys, c + shift, rise, 0, [&](double a) { return r * (1 + (squash - 1) * std::cos(2 * a)); }, 7);
+    keys.push_back({c + neck * 0.8, rise - r * 0.75});
+    keys.push_back({c + neck, 0.02});
+    keys.push_back({c + neck + 0.06, -dip});
+    keys.push_back({1 - (1 - c) * 0.45, -dip * 0.3});
+    keys.push_back({1, 0});
+    klEdgeCurve curve = Spline(keys);
+    Flip(curve, random.Sign());
+    return curve;
+}
+
+klEdgeCurve klOrganicKnob(klEdgeRandom& random)
+{
+    const double c = random.Uniform(0.42, 0.58);
+    const double neck = random.Uniform(0.075, 0.1);
+    const double rx = random.Uniform(0.1, 0.135), ry = random.Uniform(0.1, 0.13);
+    const double rise = random.Uniform(0.16, 0.19);
+    const double lean = random.Uniform(-0.35, 0.35);
+    const double lump2 = random.Uniform(-0.08, 0.08), lump3 = random.Uniform(-0.07, 0.07);
+    const double phase = random.Uniform(0, 2 * kPi);
+    const double wave1 = random.Uniform(-0.05, 0.05), wave2 = random.Uniform(-0.05, 0.05);
+    const double shoulder = random.Uniform(0.03, 0.05);
+
+    std::vector<klEdgePoint> keys{{0, 0}};
+    keys.push_back({(c - neck) * 0.4, wave1});
+    keys.push_back({(c - neck) * 0.75, -wave1 * 0.6});
+    keys.push_back({c - neck, shoulder * 0.3});
+    keys.push_back({c - neck * 0.75 + lean * 0.05, rise - ry * 0.8});
+    AddHead(keys, c + lean * 0.06, rise, lean * 0.5, [&](double a) {
+        const double ellipse = rx * ry / std::hypot(ry * std::cos(a), rx * std::sin(a));
+        return ellipse * (1 + lump2 * std::sin(2 * a + phase) + lump3 * std::sin(3 * a + 2 * phase));
+    }, 9);
+    keys.push_back({c + neck * 0.75 + lean * 0.05, rise - ry * 0.8});
+    keys.push_back({c + neck, shoulder * 0.3});
+    keys.push_back({c + neck + (1 - c - neck) * 0.25, wave2 * 0.6});
+    keys.push_back({c + neck + (1 - c - neck) * 0.6, -wave2});
+    keys.push_back({1, 0});
+    klEdgeCurve curve = Spline(keys);
+    Flip(curve, random.Sign());
+    return curve;
+}
+
+klEdgeCurve klToothedEdge(klEdgeRandom& random, int cell)
+{
+    const int style = random.Below(3); // 0 zigzag, 1 square, 2 dovetail
+    const double from = random.Uniform(0.24, 0.28), to = 1 - random.Uniform(0.24, 0.28);
+    // Teeth of at least ten pixels, so that their gaps stay open.
+    const int most = std::max(2, int((to - from) * cell / 10));
+    const int teeth = 2 + random.Below(most - 1);
+    const double height = random.Uniform(0.09, 0.14);
+    const double width = (to - from) / teeth;
+    const int sign = random.Sign();
+
+    klEdgeCurve keys{{0, 0}, {from, 0}};
+    for (int i = 0; i < teeth; ++i) {
+        const double u = from + i * width;
+        const double h = height * (i % 2 == 0 ? 1 : -1) * (style == 0 ? 1 : 0.85);
+        if (style == 0) {
+            keys.push_back({u + width * 0.5, h});
+        } else if (style == 1) {
+            keys.push_back({u + width * 0.18, 0});
+            keys.push_back({u + width * 0.18, h});
+            keys.push_back({u + width * 0.82, h});
+            keys.push_back({u + width * 0.82, 0});
+        } else {
+            keys.push_back({u + width * 0.3, 0});
+            keys.push_back({u + width * 0.1, h});
+            keys.push_back({u + width * 0.9, h});
+            keys.push_back({u + width * 0.7, 0});
+        }
+        keys.push_back({u + width, 0});
+    }
+    keys.push_back({1, 0});
+    // Straight segments keep the teeth crisp.
+    klEdgeCurve curve;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        for (int k = 0; k < 20; ++k)
+            curve.push_back(Lerp(keys[i], keys[i + 1], k / 20.0));
+    curve.push_back(keys.back());
+    Flip(curve, sign);
+    return curve;
+}
