@@ -23,6 +23,8 @@ class klPuzzleGrid : public klPuzzle
 public:
     /// Largest picture, in pixels, that is decoded at all.
     static constexpr long long kMaxPicturePixels = 100LL * 1000 * 1000;
+    /// Most pieces a puzzle may have: beyond, no tray could show them and memory runs out.
+    static constexpr long long kMaxPieces = 250000;
 
     explicit klPuzzleGrid(klRandom& random, const wxString& picturePath = wxEmptyString);
     ~klPuzzleGrid() override;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <wx/filename.h>
@@ -125,24 +126,52 @@ Faults CheckTiling(const klPuzzleGrid& grid, const klEdgeSet& edges)
     return faults;
 }
 
+void ExpectNoFaults(const klPuzzleGrid& grid, const klEdgeSet& edges, const std::string& what)
+{
+    const Faults faults = CheckTiling(grid, edges);
+    for (const auto& [fault, count] : faults.counts)
+        ADD_FAILURE() << what << ": " << fault << " at " << count << " pixels, first at " << faults.first.at(fault);
+}
+
+/// Gives the inner sides the edge images in turn, so that a grid with enough sides uses every
+/// one of them, and cuts again (a grid that has pieces keeps their edges).
+void UseEveryEdge(klPuzzleGrid& grid, klEdgeSet& edges, std::set<int>& usedVertical, std::set<int>& usedHorizontal)
+{
+    int vertical = 0, horizontal = 0;
+    for (const auto& piece : grid.GetPieces()) {
+        if (piece->GetRightEdge() != -1)
+            piece->SetRightEdge(vertical++ % edges.GetVerticalEdgeCount());
+        if (piece->GetBottomEdge() != -1)
+            piece->SetBottomEdge(horizontal++ % edges.GetHorizontalEdgeCount());
+    }
+    ASSERT_TRUE(grid.BuildPieces(-1, -1, &edges, 4, false, fixture::Options(&edges)));
+    for (const auto& piece : grid.GetPieces()) {
+        if (piece->GetRightEdge() != -1)
+            usedVertical.insert(piece->GetRightEdge());
+        if (piece->GetBottomEdge() != -1)
+            usedHorizontal.insert(piece->GetBottomEdge());
+    }
+}
+
 void ExpectTiles(klEdgeSet& edges, const std::string& what)
 {
     fixture::TempFolder temp;
     const int t = edges.GetHorizontalEdge(0) ? edges.GetHorizontalEdge(0)->GetWidth() : 0;
     ASSERT_GT(t, 0) << what;
-    const wxString picture = fixture::WritePicture(temp, 6 * t + 5, 5 * t + 3);
-    for (unsigned seed : {1u, 2u}) {
-        klRandom random(seed);
-        klPuzzleGrid grid(random);
-        klMessageCatcher messages;
-        ASSERT_TRUE(fixture::Cut(grid, picture, &edges)) << what << (messages.GetTexts().empty() ? "" : messages.GetTexts()[0]);
-        ASSERT_EQ(grid.GetColumns(), 6);
-        ASSERT_EQ(grid.GetRows(), 5);
-        const Faults faults = CheckTiling(grid, edges);
-        for (const auto& [fault, count] : faults.counts)
-            ADD_FAILURE() << what << " seed " << seed << ": " << fault << " at " << count << " pixels, first at "
-                          << faults.first.at(fault);
-    }
+    const wxString picture = fixture::WritePicture(temp, 10 * t + 5, 8 * t + 3);
+    klMessageCatcher messages;
+    klRandom random(1);
+    klPuzzleGrid grid(random);
+    ASSERT_TRUE(fixture::Cut(grid, picture, &edges)) << what << (messages.GetTexts().empty() ? "" : messages.GetTexts()[0]);
+    ASSERT_EQ(grid.GetColumns(), 10);
+    ASSERT_EQ(grid.GetRows(), 8);
+    ExpectNoFaults(grid, edges, what + " with random edges");
+
+    std::set<int> vertical, horizontal;
+    UseEveryEdge(grid, edges, vertical, horizontal);
+    EXPECT_EQ(int(vertical.size()), edges.GetVerticalEdgeCount()) << what;
+    EXPECT_EQ(int(horizontal.size()), edges.GetHorizontalEdgeCount()) << what;
+    ExpectNoFaults(grid, edges, what + " with every edge");
 }
 
 } // namespace

@@ -177,6 +177,24 @@ TEST_F(CutTest, GridLayoutLeavesGapsOfTwoFifthsOfACell)
     EXPECT_NE(puzzle.GetPiece(0)->GetPosition(), wxPoint(20, 20)) << "the order is shuffled";
 }
 
+TEST_F(CutTest, GridLayoutOrderIsThatOfInsertingAtRandomPlaces)
+{
+    ASSERT_TRUE(Cut(500, 300));
+    random.Seed(99);
+    ASSERT_TRUE(puzzle.ArrangePieces(wxRect(0, 0, 100000, 1000), false)); // one long row
+    std::vector<std::pair<int, int>> byX;
+    for (const auto& piece : puzzle.GetPieces())
+        byX.push_back({piece->GetPosition().x, piece->GetId()});
+    std::sort(byX.begin(), byX.end());
+
+    klRandom oracle(99);
+    std::vector<int> expected;
+    for (int id = 0; id < puzzle.GetPieceCount(); ++id)
+        expected.insert(expected.begin() + oracle.Below(int(expected.size())), id);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(byX[i].second, expected[i]) << "place " << i;
+}
+
 TEST_F(CutTest, TrayTooSmallStillGetsALayout)
 {
     ASSERT_TRUE(Cut(200, 150));
