@@ -104,6 +104,25 @@ void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
     m_ownedEdgeSet = std::move(edgeSet);
 }
 
+bool klPuzzleGrid::AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces)
+{
+    m_pieces.clear();
+    if (columns <= 0 || rows <= 0 || (long long)columns * rows > kMaxPieces
+        || pieces.size() != std::size_t(columns) * std::size_t(rows))
+        return false;
+    std::vector<std::unique_ptr<klPuzzlePiece>> placed(pieces.size());
+    for (auto& piece : pieces) {
+        const int id = piece ? piece->GetId() : -1;
+        if (id < 0 || std::size_t(id) >= placed.size() || placed[std::size_t(id)])
+            return false;
+        placed[std::size_t(id)] = std::move(piece);
+    }
+    m_pieces = std::move(placed);
+    m_columns = columns;
+    m_rows = rows;
+    return true;
+}
+
 bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percent, const wxSize& size,
                           int edgeEffect, int flags, const klCutOptions& options)
 {

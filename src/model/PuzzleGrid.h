@@ -54,6 +54,11 @@ public:
     /// Whether none of the four sides of the piece at (row, column) is toothed.
     bool HasNoToothedSide(const klPuzzlePiece& piece, int row, int column) const;
 
+    /// Takes pieces read from a puzzle file, in any order; each goes to the place its id names.
+    /// False (and no pieces) unless the ids are exactly 0 to columns x rows - 1. Create then
+    /// rebuilds the mask for them, keeping their edges.
+    bool AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces);
+
     klEdgeSet* GetEdgeSet() const { return m_edgeSet; }
     /// The puzzle keeps and finally deletes an edge set read from its file.
     void AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet);

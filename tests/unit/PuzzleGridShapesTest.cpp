@@ -57,9 +57,9 @@ Plane Strokes(const klPuzzleGrid& grid, const klEdgeSet& edges)
 /// Whether the piece's shape holds the picture pixel (x, y).
 bool InShape(const klPuzzleGrid& grid, const klPuzzlePiece& piece, int x, int y)
 {
-    const wxPoint m = piece.GetMaskOrigin() + (wxPoint(x, y) - piece.GetBitmapHome());
-    const wxRect slot(piece.GetMaskOrigin(), piece.GetBitmapSize());
-    return slot.Contains(m) && grid.GetMask().Get(m.x, m.y);
+    const wxPoint o = piece.GetMaskOrigin(), m = o + (wxPoint(x, y) - piece.GetBitmapHome());
+    const wxSize slot = piece.GetBitmapSize();
+    return m.x >= o.x && m.y >= o.y && m.x < o.x + slot.x && m.y < o.y + slot.y && grid.GetMask().Get(m.x, m.y);
 }
 
 /// Counts of every way the shapes can fail to tile, with the first place each went wrong.
