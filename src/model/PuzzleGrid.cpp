@@ -11,6 +11,7 @@
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
 #include "library/EdgeSet.h"
+#include "model/PieceDrawing.h"
 #include "model/PieceRecorder.h"
 #include "model/ProgressObserver.h"
 #include "model/PuzzlePiece.h"
@@ -258,6 +259,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
         m_mask = klRasterMask();
+        m_maskRuns = klMaskRuns();
         m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
@@ -299,6 +301,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     }
     if (newGrid)
         LinkNeighbours();
+    m_maskRuns = klMaskRuns(m_mask);
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
@@ -541,4 +544,21 @@ wxSize klPuzzleGrid::GetSize(bool withFrame) const
 {
     const int frame = withFrame ? 2 : 0;
     return wxSize(m_cellSize.x * m_columns + frame, m_cellSize.y * m_rows + frame);
+}
+
+void klPuzzleGrid::DrawPieces(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest, const wxPoint& offset,
+                              const klRect* clip, klMaskedBlitter* blitter) const
+{
+    klPieceDrawing(*this, blitter).DrawPieces(list, dest, offset, clip);
+}
+
+void klPuzzleGrid::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
+                             const klRect* clip, klMaskedBlitter* blitter) const
+{
+    klPieceDrawing(*this, blitter).DrawPiece(piece, dest, position, mode, clip);
+}
+
+bool klPuzzleGrid::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const
+{
+    return klPieceDrawing(*this).HitTest(piece, point);
 }

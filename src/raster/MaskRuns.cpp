@@ -1,5 +1,7 @@
 #include "raster/MaskRuns.h"
 
+#include "raster/MaskBytes.h"
+
 #include <algorithm>
 
 klMaskRuns::klMaskRuns(const klRasterMask& mask) : m_width(mask.GetWidth()), m_height(mask.GetHeight())
@@ -9,15 +11,11 @@ klMaskRuns::klMaskRuns(const klRasterMask& mask) : m_width(mask.GetWidth()), m_h
     {
         m_rowStart.push_back(std::uint32_t(m_runs.size()));
         const std::uint8_t* m = mask.Row(y);
-        for (int x = 0; x < m_width;)
+        for (int x = klMaskBytes::SkipUnset(m, 0, m_width); x < m_width; x = klMaskBytes::SkipUnset(m, x, m_width))
         {
-            while (x < m_width && !m[x])
-                ++x;
             const int begin = x;
-            while (x < m_width && m[x])
-                ++x;
-            if (x > begin)
-                m_runs.push_back({begin, x});
+            x = klMaskBytes::SkipSet(m, x, m_width);
+            m_runs.push_back({begin, x});
         }
     }
     m_rowStart.push_back(std::uint32_t(m_runs.size()));

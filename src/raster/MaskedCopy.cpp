@@ -1,27 +1,18 @@
 #include "raster/MaskedCopy.h"
 
+#include "raster/MaskBytes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-/// Eight mask bytes at once: pieces' masks are long runs of all-unset or all-set bytes.
-std::uint64_t Load8(const std::uint8_t* m)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, m, sizeof bits);
-    return bits;
-}
-
-bool HasZeroByte(std::uint64_t v)
-{
-    return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
-}
-
+/// Eight mask bytes at a time: all unset is skipped, all set is copied without looking again.
 template <class Op>
 void MaskedRow(klPixel* d, const klPixel* s, const std::uint8_t* m, int w)
 {
+    using namespace klMaskBytes;
     int i = 0;
     for (; i + 8 <= w; i += 8)
     {
@@ -121,5 +112,24 @@ void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klRasterMask& mas
         for (int i = 0; i < block.width; ++i)
             if (m[i])
                 d[i] = colour;
+    }
+}
+
+void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klMaskRuns& mask, const klRect& maskRect,
+                 klPixel colour)
+{
+    const klRect block = klRect(0, 0, maskRect.width, maskRect.height)
+                             .Intersect(mask.GetBounds().Offset(-maskRect.x, -maskRect.y))
+                             .Intersect(dst.GetBounds().Offset(-dstX, -dstY));
+    if (block.IsEmpty())
+        return;
+    const int from = maskRect.x + block.x, to = from + block.width;
+    for (int j = block.y; j < block.GetBottom(); ++j)
+    {
+        const int my = maskRect.y + j;
+        klPixel* d = dst.Row(dstY + j) + dstX - maskRect.x;
+        const klMaskRuns::Run* end = mask.RowEnd(my);
+        for (const klMaskRuns::Run* run = mask.FirstEndingAfter(my, from); run != end && run->begin < to; ++run)
+            std::fill(d + std::max(run->begin, from), d + std::min(run->end, to), colour);
     }
 }
