@@ -1,5 +1,6 @@
 # Toolbar button pictures: the small set (16 x 15) and the large set (40 x 40, "_large"). Most
-# come from the public-domain Tango icon theme; the two tray buttons are our own drawings.
+# come from the public-domain Tango icon theme; the two tray buttons are our own drawings
+# (artwork.cmake).
 set(tango_dir /usr/share/icons/Tango)
 set(icons_out ${MOSAIKO_DATA_DIR}/icons)
 file(MAKE_DIRECTORY ${icons_out})
@@ -27,16 +28,5 @@ foreach(entry IN LISTS tango_buttons)
     COMMAND ${RSVG_CONVERT} -w 40 -h 40 -o ${icons_out}/${button}_large.png
             ${tango_dir}/scalable/${source}.svg
     DEPENDS ${tango_dir}/scalable/${source}.svg VERBATIM)
-  list(APPEND MOSAIKO_DATA_OUTPUTS ${icons_out}/${button}.png ${icons_out}/${button}_large.png)
-endforeach()
-
-foreach(button window1 window2)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/toolbar/${button}.svg)
-  add_custom_command(OUTPUT ${icons_out}/${button}.png
-    COMMAND ${RSVG_CONVERT} -w 16 -h 15 -o ${icons_out}/${button}.png ${source}
-    DEPENDS ${source} VERBATIM)
-  add_custom_command(OUTPUT ${icons_out}/${button}_large.png
-    COMMAND ${RSVG_CONVERT} -w 40 -h 40 -o ${icons_out}/${button}_large.png ${source}
-    DEPENDS ${source} VERBATIM)
   list(APPEND MOSAIKO_DATA_OUTPUTS ${icons_out}/${button}.png ${icons_out}/${button}_large.png)
 endforeach()

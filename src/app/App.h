@@ -7,6 +7,8 @@
 #include <wx/cursor.h>
 
 #include "frame/Settings.h"
+#include "library/PuzzleSets.h"
+#include "play/MaskedBlitter.h"
 
 class klDocManager;
 struct klCommandLine;
@@ -56,6 +58,8 @@ public:
     void ShowHelpContents();
 
     klSettings& GetSettings() { return m_settings; }
+    klPuzzleSets& GetPuzzleSets() { return m_puzzleSets; }
+    klMaskedBlitter& GetBlitter() { return m_blitter; }
     klDocManager* GetDocManager() const { return m_docManager; }
     klMainFrame* GetMainFrame() const { return m_mainFrame; }
     /// The help window, closed with the main frame so that it does not outlive the game.
@@ -87,6 +91,7 @@ private:
 
     klDocManager* m_docManager = nullptr;
     wxString m_programDir;
+    klPuzzleSets m_puzzleSets;
     wxProgressDialog* m_progress = nullptr;
     klSettings m_settings;
     wxMenu* m_pieceMenu = nullptr;
@@ -95,6 +100,7 @@ private:
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxString m_pendingPicture;
     wxCursor m_handCursor;
+    klMaskedBlitter m_blitter;
     int m_progressValue = 0;
     klSplashScreen* m_splash = nullptr;
     klMainFrame* m_mainFrame = nullptr;
