@@ -5,17 +5,15 @@
 // the "Move Piece" command that records it all. Plain code over the puzzle and the pending copies,
 // so every rule runs without a window.
 
-#include <vector>
-
 #include <wx/gdicmn.h>
+
+#include "play/Tray.h"
 
 class klCommandHost;
 class klPieceCopies;
 class klPuzzle;
 class klPuzzleCommand;
 class klPuzzlePiece;
-
-using klPieceList = std::vector<klPuzzlePiece*>;
 
 class klDropRules
 {

@@ -6,6 +6,7 @@
 #include "play/CommandHost.h"
 #include "play/PieceChange.h"
 #include "play/PieceCopies.h"
+#include "play/Tray.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleCommand, wxCommand);
 
@@ -15,11 +16,6 @@ void AddOnce(std::vector<klPuzzleCanvas*>& trays, klPuzzleCanvas* tray)
 {
     if (tray && std::find(trays.begin(), trays.end(), tray) == trays.end())
         trays.push_back(tray);
-}
-
-klRect ToRect(const wxRect& r)
-{
-    return klRect(r.x, r.y, r.width, r.height);
 }
 
 } // namespace
@@ -65,14 +61,6 @@ bool klPuzzleCommand::Undo()
     return Swap(true);
 }
 
-klRect klPuzzleCommand::BoundingRect(const std::vector<klPuzzlePiece*>& pieces)
-{
-    klRect bounds;
-    for (const klPuzzlePiece* piece : pieces)
-        bounds = bounds.Union(ToRect(piece->GetRect(false)));
-    return bounds;
-}
-
 bool klPuzzleCommand::Swap(bool undo)
 {
     if (m_type == kZOrderType)
@@ -97,7 +85,7 @@ bool klPuzzleCommand::Swap(bool undo)
             AddOnce(transferTrays, copy->GetTray());
         }
     }
-    const klRect before = BoundingRect(moved);
+    const klRect before = klTray::BoundingRect(moved);
 
     const std::size_t count = m_records.size();
     for (std::size_t n = 0; n < count; ++n)
@@ -105,12 +93,12 @@ bool klPuzzleCommand::Swap(bool undo)
             return false;
 
     if (!moved.empty()) {
-        const klRect area = before.Union(BoundingRect(moved));
+        const klRect area = before.Union(klTray::BoundingRect(moved));
         for (klPuzzleCanvas* tray : trays)
             m_host->RedrawArea(tray, area);
     }
     if (!transferred.empty()) {
-        const klRect area = BoundingRect(transferred);
+        const klRect area = klTray::BoundingRect(transferred);
         for (klPuzzleCanvas* tray : transferTrays)
             m_host->RedrawArea(tray, area);
     }
@@ -125,6 +113,6 @@ bool klPuzzleCommand::SwapZOrder()
     std::vector<klPuzzlePiece*> current = m_host->GetZOrder(tray);
     m_host->SetZOrder(tray, m_storedOrder);
     m_storedOrder = std::move(current);
-    m_host->RedrawArea(tray, BoundingRect(m_affected));
+    m_host->RedrawArea(tray, klTray::BoundingRect(m_affected));
     return true;
 }

@@ -9,7 +9,6 @@
 
 #include <wx/cmdproc.h>
 
-#include "raster/Rect.h"
 
 class klCommandHost;
 class klPieceChange;
@@ -48,9 +47,6 @@ public:
 
     bool Do() override;
     bool Undo() override;
-
-    /// The union of the pieces' bitmap rectangles where they lie now; empty for no pieces.
-    static klRect BoundingRect(const std::vector<klPuzzlePiece*>& pieces);
 
 private:
     bool Swap(bool undo);

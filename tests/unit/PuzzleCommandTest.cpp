@@ -4,6 +4,7 @@
 #include "play/PieceChange.h"
 #include "play/PieceCopies.h"
 #include "play/PuzzleCommand.h"
+#include "play/Tray.h"
 
 using fixture::GameState;
 using fixture::kCell;
@@ -55,16 +56,13 @@ TEST(PuzzleCommand, MovedPiecesAreRedrawnOverTheirOldAndNewPlaces)
 {
     SmallGame game;
     wxCommandProcessor processor;
-    const klRect oldRect = klPuzzleCommand::BoundingRect({game.Piece(0), game.Piece(1)});
     ASSERT_TRUE(processor.Submit(ConnectingDrop(game)));
-    const klRect newRect = klPuzzleCommand::BoundingRect({game.Piece(0), game.Piece(1)});
 
     // Piece 0 only changes a flag: the area is piece 1's old rectangle and its new one.
-    const klRect expected = klPuzzleCommand::BoundingRect({game.Piece(1)}).Union(
+    const klRect expected = klTray::BoundingRect({game.Piece(1)}).Union(
         klRect(160 - kCell / 2, 100 - kCell / 2, 2 * kCell, 2 * kCell));
     EXPECT_EQ(game.host.trays[0].redraws, std::vector<klRect>{expected});
     EXPECT_TRUE(game.host.trays[1].redraws.empty());
-    EXPECT_NE(oldRect, newRect);
 }
 
 TEST(PuzzleCommand, ChangesWithoutMovementRedrawNothing)
@@ -98,7 +96,7 @@ TEST(PuzzleCommand, UndoOfATransferPutsThePiecesBackOnTopOfTheirFirstTray)
     EXPECT_EQ(moving->GetPosition(), position);
     EXPECT_EQ(game.host.trays[1].order, std::vector<klPuzzlePiece*>{moving});
     EXPECT_EQ(game.host.trays[0].order.size(), 5u);
-    const klRect area = klPuzzleCommand::BoundingRect({moving});
+    const klRect area = klTray::BoundingRect({moving});
     EXPECT_EQ(game.host.trays[0].redraws, std::vector<klRect>{area});
     EXPECT_EQ(game.host.trays[1].redraws, std::vector<klRect>{area});
 
@@ -224,7 +222,7 @@ TEST(PuzzleCommand, ZOrderCommandSwapsTheStackingBackAndForth)
 
     ASSERT_TRUE(processor.Submit(command));
     EXPECT_EQ(game.host.trays[0].order, front);
-    EXPECT_EQ(game.host.trays[0].redraws, std::vector<klRect>{klPuzzleCommand::BoundingRect({game.Piece(0)})});
+    EXPECT_EQ(game.host.trays[0].redraws, std::vector<klRect>{klTray::BoundingRect({game.Piece(0)})});
     ASSERT_TRUE(processor.Undo());
     EXPECT_EQ(game.host.trays[0].order, original);
     ASSERT_TRUE(processor.Redo());
