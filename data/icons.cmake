@@ -29,14 +29,4 @@ foreach(entry IN LISTS tango_buttons)
     DEPENDS ${tango_dir}/scalable/${source}.svg VERBATIM)
   list(APPEND MOSAIKO_DATA_OUTPUTS ${icons_out}/${button}.png ${icons_out}/${button}_large.png)
 endforeach()
-
-foreach(button window1 window2)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/toolbar/${button}.svg)
-  add_custom_command(OUTPUT ${icons_out}/${button}.png
-    COMMAND ${RSVG_CONVERT} -w 16 -h 15 -o ${icons_out}/${button}.png ${source}
-    DEPENDS ${source} VERBATIM)
-  add_custom_command(OUTPUT ${icons_out}/${button}_large.png
-    COMMAND ${RSVG_CONVERT} -w 40 -h 40 -o ${icons_out}/${button}_large.png ${source}
-    DEPENDS ${source} VERBATIM)
-  list(APPEND MOSAIKO_DATA_OUTPUTS ${icons_out}/${button}.png ${icons_out}/${button}_large.png)
-endforeach()
+# The two tray buttons (window1, window2) are drawn by artwork.cmake.
