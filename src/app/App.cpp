@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/DocManager.h"
 #include "app/PuzzleSize.h"
+#include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
 #include "formats/ImageType.h"
@@ -22,6 +23,7 @@
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuBuilder.h"
+#include "model/PuzzleDocument.h"
 #include "platform/ConfigStore.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
@@ -105,7 +107,7 @@ void klApp::InitServices()
     SetAppName(m_settings.m_appDisplayName);
 
     m_docManager = new klDocManager;
-    // The puzzle library loads here from MakeProgramPath("PuzzleSets") once it exists.
+    m_puzzleSets.Load(MakeProgramPath("PuzzleSets"));
     LoadBackgroundTile();
     m_pieceMenu = klBuildPieceMenu();
     m_backgroundMenu = klBuildBackgroundMenu();
@@ -154,8 +156,7 @@ void klApp::LoadBackgroundTile()
 
 bool klApp::StartUp()
 {
-    // The puzzle document type ("Puzzle", "*.mko") is registered here once puzzles exist.
-    m_docManager->SetMaxDocsOpen(1);
+    RegisterDocumentTemplate();
     CreateMainFrame();
     BuildMenuBar();
     if (m_settings.m_frameStatus == 2)
@@ -194,6 +195,14 @@ bool klApp::StartUp()
 
     m_mainFrame->GetMenuBar()->Enable(true);
     return true;
+}
+
+void klApp::RegisterDocumentTemplate()
+{
+    // The manager keeps and deletes its templates.
+    new wxDocTemplate(m_docManager, _("Puzzle"), "*.mko", wxString(), "mko", "Puzzle Doc", "Puzzle View",
+                      CLASSINFO(klPuzzleDocument), CLASSINFO(klPuzzleView), wxTEMPLATE_VISIBLE);
+    m_docManager->SetMaxDocsOpen(1);
 }
 
 void klApp::CreateMainFrame()

@@ -7,6 +7,7 @@
 #include <wx/cursor.h>
 
 #include "frame/Settings.h"
+#include "library/PuzzleSets.h"
 
 class klDocManager;
 struct klCommandLine;
@@ -56,6 +57,8 @@ public:
     void ShowHelpContents();
 
     klSettings& GetSettings() { return m_settings; }
+    /// The puzzle library: every puzzle set beside the program.
+    const klPuzzleSets& GetPuzzleSets() const { return m_puzzleSets; }
     klDocManager* GetDocManager() const { return m_docManager; }
     klMainFrame* GetMainFrame() const { return m_mainFrame; }
     /// The help window, closed with the main frame so that it does not outlive the game.
@@ -81,6 +84,7 @@ private:
     void ShowStartSplash(bool fileOnCommandLine);
     void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds);
     void WaitForSplash();
+    void RegisterDocumentTemplate();
     void OpenFirstDocument(const klCommandLine& commandLine);
     void SaveAtExit();
     void OnUpdateShowPreview(wxUpdateUIEvent& event);
@@ -89,6 +93,7 @@ private:
     wxString m_programDir;
     wxProgressDialog* m_progress = nullptr;
     klSettings m_settings;
+    klPuzzleSets m_puzzleSets;
     wxMenu* m_pieceMenu = nullptr;
     wxMenu* m_backgroundMenu = nullptr;
     wxMenu* m_editMenu = nullptr;
