@@ -14,8 +14,10 @@
 #include "model/ImageData.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
+#include "raster/Rect.h"
 
 class klEdgeSet;
+class klMaskedBlitter;
 class klPuzzlePiece;
 class klPuzzleTemplate;
 class klPieceRecorder;
@@ -91,6 +93,16 @@ public:
     virtual klPuzzlePiece* GetPiece(int id) const = 0;
     /// The assembled puzzle's size in pixels, plus 2 on each axis with a frame.
     virtual wxSize GetSize(bool withFrame) const = 0;
+    /// Draws the visible pieces of list (the first at the bottom) at their positions plus offset;
+    /// with a clip, no pixel outside it changes. Pieces go through blitter when one is given.
+    virtual void DrawPieces(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest, const wxPoint& offset,
+                            const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const = 0;
+    /// Draws one piece, visible or not, with its cell's top-left (mode 1) or its bitmap's
+    /// top-left (mode 0) at position.
+    virtual void DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
+                           const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const = 0;
+    /// Whether point lies on the piece's opaque pixels where the piece lies now.
+    virtual bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const = 0;
     /// The scaled picture the pieces are drawn from.
     const klRasterImage& GetBitmap() const { return m_picture; }
     /// The jigsaw mask: one slot per piece, non-zero where the piece is opaque.

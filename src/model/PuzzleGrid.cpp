@@ -11,6 +11,7 @@
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
 #include "library/EdgeSet.h"
+#include "model/PieceDrawing.h"
 #include "model/PieceRecorder.h"
 #include "model/ProgressObserver.h"
 #include "model/PuzzlePiece.h"
@@ -510,4 +511,21 @@ wxSize klPuzzleGrid::GetSize(bool withFrame) const
 {
     const int frame = withFrame ? 2 : 0;
     return wxSize(m_cellSize.x * m_columns + frame, m_cellSize.y * m_rows + frame);
+}
+
+void klPuzzleGrid::DrawPieces(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest, const wxPoint& offset,
+                              const klRect* clip, klMaskedBlitter* blitter) const
+{
+    klPieceDrawing(*this, blitter).DrawPieces(list, dest, offset, clip);
+}
+
+void klPuzzleGrid::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
+                             const klRect* clip, klMaskedBlitter* blitter) const
+{
+    klPieceDrawing(*this, blitter).DrawPiece(piece, dest, position, mode, clip);
+}
+
+bool klPuzzleGrid::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const
+{
+    return klPieceDrawing(*this).HitTest(piece, point);
 }

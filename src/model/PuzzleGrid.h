@@ -44,6 +44,11 @@ public:
     bool IsComplete(const klPieceRecorder* pending = nullptr) const override;
     klPuzzlePiece* GetPiece(int id) const override;
     wxSize GetSize(bool withFrame) const override;
+    void DrawPieces(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest, const wxPoint& offset,
+                    const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const override;
+    void DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
+                   const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const override;
+    bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const override;
 
     /// A random index of a vertical (or horizontal) edge image; 0 without edge set.
     int ChooseEdge(bool vertical);
@@ -60,10 +65,11 @@ public:
     /// 2t x 2t.
     const wxSize& GetBitmapSize() const { return m_bitmapSize; }
 
-private:
     /// The edge image on the given side (0 top .. 3 left) of the piece at (row, column); null on
     /// the border or for an index the edge set lacks.
     const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
+
+private:
     /// Draws the outline of the piece into its slot and fills it; false when it does not close.
     bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece);
     bool CanCut(const klEdgeSet& edgeSet, int t) const;

@@ -1,34 +1,161 @@
 #include "play/PuzzleCanvas.h"
 
-#include <wx/dcbuffer.h>
+#include "platform/MessageBox.h"
+#include "platform/RasterConversion.h"
+#include "play/TrayOverlay.h"
+#include "raster/Copy.h"
 
-#include "app/App.h"
-#include "frame/MainFrame.h"
+#include <wx/dcclient.h>
+#include <wx/toplevel.h>
 
 wxIMPLEMENT_CLASS(klPuzzleCanvas, wxWindow);
 
 wxBEGIN_EVENT_TABLE(klPuzzleCanvas, wxWindow)
     EVT_PAINT(klPuzzleCanvas::OnPaint)
+    EVT_SIZE(klPuzzleCanvas::OnSize)
+    EVT_CHAR(klPuzzleCanvas::OnChar)
 wxEND_EVENT_TABLE()
 
-klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                               const wxSize& size, long style)
-    : wxWindow(parent, id, pos, size, style)
+klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxWindow(parent, id, pos, size, style), m_tray(this)
 {
+    // Every pixel comes from the backing image, so there is nothing to erase first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(*wxBLACK);
+    SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+klRect klPuzzleCanvas::GetClientArea() const
+{
+    const wxSize size = GetClientSize();
+    return klRect(0, 0, size.x, size.y);
+}
+
+void klPuzzleCanvas::SetBackground(const klTrayBackground& background)
+{
+    m_tray.SetBackground(background);
+    if (m_tray.HasBacking() && UpdateBackingBitmap(GetClientArea(), true))
+        Refresh();
+}
+
+bool klPuzzleCanvas::UpdateBackingBitmap(const klRect& area, bool force, const klRect* clip)
+{
+    if (m_tray.UpdateBacking(area, force, clip))
+        return true;
+    klShowMessage(_("Sorry, not enough memory to create a backing bitmap.\nPlease try a lower-colour video mode or "
+                    "reduce the window size and restart Mosaiko."),
+                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+    return false;
+}
+
+bool klPuzzleCanvas::RedrawArea(const klRect* rect)
+{
+    if (!GetPuzzle())
+        return false;
+    const klRect client = GetClientArea();
+    if (!UpdateBackingBitmap(client, true, rect))
+        return false;
+    const klRect shown = rect ? rect->Intersect(client) : client;
+    if (!shown.IsEmpty()) {
+        RefreshRect(wxRect(shown.x, shown.y, shown.width, shown.height), false);
+        Update();
+    }
+    return true;
+}
+
+void klPuzzleCanvas::ShowBacking(wxDC& dc, const klRect& rect)
+{
+    const klRect part = rect.Intersect(m_tray.GetBacking().GetBounds());
+    if (part.IsEmpty())
+        return;
+    wxBitmap bitmap;
+    if (m_overlay) {
+        m_composed.Resize(part.width, part.height);
+        klCopyRect(m_composed, 0, 0, m_tray.GetBacking(), part);
+        m_overlay->DrawOverlay(m_composed, part);
+        bitmap = klBitmapFromRaster(m_composed, m_composed.GetBounds());
+    } else {
+        bitmap = klBitmapFromRaster(m_tray.GetBacking(), part);
+    }
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, part.x, part.y, false);
+}
+
+void klPuzzleCanvas::SetPieceSelected(klPuzzlePiece* piece, bool on)
+{
+    m_tray.SetSelected(piece, on);
+    const klRect bounds = klTray::BoundingRect({piece});
+    RedrawArea(&bounds);
+}
+
+void klPuzzleCanvas::SelectAll()
+{
+    const klRect bounds = m_tray.SelectAll();
+    if (!GetSelection().empty())
+        RedrawArea(&bounds);
+}
+
+void klPuzzleCanvas::UnselectAll()
+{
+    if (GetSelection().empty())
+        return;
+    const klRect bounds = m_tray.UnselectAll();
+    RedrawArea(&bounds);
 }
 
 void klPuzzleCanvas::ShowOtherTray()
 {
-    auto* frame = wxDynamicCast(GetParent(), klMainFrame);
-    if (frame)
-        frame->SetCurrentTray(frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1());
+    auto* other = wxDynamicCast(GetParent()->FindWindow(GetId() == kTray1Id ? kTray2Id : kTray1Id), klPuzzleCanvas);
+    if (!other)
+        return;
+    Hide();
+    other->SetSize(GetParent()->GetClientSize());
+    other->Show();
+    other->SetFocus();
 }
 
 void klPuzzleCanvas::OnPaint(wxPaintEvent&)
 {
-    // An empty tray shows the player's plain background colour.
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(wxGetApp().GetSettings().m_backgroundColour));
-    dc.Clear();
+    wxPaintDC dc(this);
+    const klRect client = GetClientArea();
+    if (!UpdateBackingBitmap(client, false)) {
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        return;
+    }
+    for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {
+        const wxRect r = it.GetRect();
+        ShowBacking(dc, klRect(r.x, r.y, r.width, r.height).Intersect(client));
+    }
+}
+
+void klPuzzleCanvas::OnSize(wxSizeEvent& event)
+{
+    // A theme's frame follows the window's edges, so a new size redraws everything.
+    if (GetPuzzle() && UpdateBackingBitmap(GetClientArea(), true))
+        Refresh(false);
+    event.Skip();
+}
+
+void klPuzzleCanvas::OnChar(wxKeyEvent& event)
+{
+    if (!GetPuzzle()) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode()) {
+    case WXK_SPACE:
+        ShowOtherTray();
+        break;
+    case WXK_ESCAPE: {
+        auto* top = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
+        if (top && top->IsFullScreen())
+            top->ShowFullScreen(false);
+        else
+            UnselectAll();
+        break;
+    }
+    default:
+        event.Skip();
+    }
 }

@@ -1,19 +1,77 @@
 #pragma once
-// A tray: one of the two surfaces of the main frame on which the pieces lie.
+// A tray: one of the two surfaces of the main frame on which the pieces lie. It keeps a backing
+// image of everything it shows (klTray) and paints the window only from it; drawing elsewhere
+// updates the backing image, invalidates the changed rectangle and asks for an immediate repaint.
+
+#include "play/Tray.h"
 
 #include <wx/window.h>
+
+class klTrayOverlay;
 
 class klPuzzleCanvas : public wxWindow
 {
 public:
-    klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                   long style);
+    /// Window ids of Tray 1 and Tray 2.
+    static constexpr wxWindowID kTray1Id = 504;
+    static constexpr wxWindowID kTray2Id = 505;
+
+    klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxSUNKEN_BORDER);
+
+    /// The open puzzle, null when none is open: the tray then ignores keys and redraws.
+    void SetPuzzle(klPuzzle* puzzle) { m_tray.SetPuzzle(puzzle); }
+    klPuzzle* GetPuzzle() const { return m_tray.GetPuzzle(); }
+    /// Pieces are drawn through blitter (the application's); null draws them directly.
+    void SetBlitter(klMaskedBlitter* blitter) { m_tray.SetBlitter(blitter); }
+    /// The background to draw from now on; the window is redrawn with it.
+    void SetBackground(const klTrayBackground& background);
+    /// Painted over the backing image until cleared with null; not owned.
+    void SetOverlay(klTrayOverlay* overlay) { m_overlay = overlay; }
+
+    klTray& GetTray() { return m_tray; }
+    const klTray& GetTray() const { return m_tray; }
+    klPieceList& GetPieces() { return m_tray.GetPieces(); }
+    const klPieceList& GetSelection() const { return m_tray.GetSelection(); }
+    /// (0, 0, client width, client height).
+    klRect GetClientArea() const;
+
+    /// Takes every piece of the puzzle, row by row.
+    void FillFromPuzzle(klPuzzle& puzzle) { m_tray.FillFromPuzzle(puzzle); }
+    void SetZOrder(const klPieceList& pieces) { m_tray.SetZOrder(pieces); }
+    /// Brings the backing image up to date (see klTray::UpdateBacking); tells the player and
+    /// returns false when it cannot be allocated.
+    bool UpdateBackingBitmap(const klRect& area, bool force, const klRect* clip = nullptr);
+    /// Redraws rect of the backing image (all of it for null) and shows it at once. False
+    /// without a puzzle.
+    bool RedrawArea(const klRect* rect = nullptr);
+    /// Copies rect of the backing image (with any overlay) to dc at the same place.
+    void ShowBacking(wxDC& dc, const klRect& rect);
+    /// Frees the backing image (the puzzle was closed).
+    void ReleaseBacking() { m_tray.ReleaseBacking(); }
+
+    /// The topmost piece whose opaque pixels contain point; null without a puzzle or piece there.
+    klPuzzlePiece* PieceAt(const wxPoint& point) const { return m_tray.PieceAt(point); }
+
+    /// Selects or unselects one piece and shows its new look at once.
+    void SetPieceSelected(klPuzzlePiece* piece, bool on);
+    void SelectAll();
+    void UnselectAll();
 
     /// Shows the main frame's other tray instead of this one.
     void ShowOtherTray();
 
 private:
+    void Present(wxDC& dc, const klRect& rect);
+
     void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnChar(wxKeyEvent& event);
+
+    klTray m_tray;
+    klTrayOverlay* m_overlay = nullptr;
+    /// The pixels of one painted rectangle when an overlay is composed over them.
+    klRasterImage m_composed;
 
     wxDECLARE_CLASS(klPuzzleCanvas);
     wxDECLARE_EVENT_TABLE();

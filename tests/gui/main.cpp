@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot open the display\n");
         return 2;
     }
+    wxInitAllImageHandlers();
     wxSetAssertHandler(FailOnAssert);
     wxLog::SetActiveTarget(new wxLogStderr);
     UnexpectedDialogs unexpected;

@@ -1,0 +1,86 @@
+#include "play/Tray.h"
+
+#include "model/Puzzle.h"
+#include "model/PuzzlePiece.h"
+#include "play/MaskedBlitter.h"
+
+#include <algorithm>
+#include <new>
+
+void klTray::FillFromPuzzle(klPuzzle& puzzle)
+{
+    m_pieces.clear();
+    for (const auto& piece : puzzle.GetPieces()) {
+        piece->SetTray(m_owner);
+        m_pieces.push_back(piece.get());
+    }
+}
+
+bool klTray::UpdateBacking(const klRect& area, bool force, const klRect* clip)
+{
+    if (HasBacking() && m_backing.GetWidth() >= area.width && m_backing.GetHeight() >= area.height) {
+        if (!force)
+            return true;
+    } else {
+        try {
+            m_backing.Resize(area.width, area.height);
+        } catch (const std::bad_alloc&) {
+            m_backing = klRasterImage();
+            return false;
+        }
+        clip = nullptr; // a new image has nothing worth keeping
+    }
+    const klRect limit = clip ? clip->Intersect(m_backing.GetBounds()) : m_backing.GetBounds();
+    m_background.Draw(m_backing, area, limit);
+    if (m_puzzle)
+        m_puzzle->DrawPieces(m_pieces, m_backing, wxPoint(0, 0), &limit, m_blitter);
+    if (m_blitter)
+        m_blitter->EmptyContextCache();
+    return true;
+}
+
+klPuzzlePiece* klTray::PieceAt(const wxPoint& point) const
+{
+    if (!m_puzzle)
+        return nullptr;
+    for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it)
+        if (m_puzzle->HitTest(**it, point))
+            return *it;
+    return nullptr;
+}
+
+void klTray::SetSelected(klPuzzlePiece* piece, bool on)
+{
+    piece->SetSelected(on);
+    const auto at = std::find(m_selection.begin(), m_selection.end(), piece);
+    if (on && at == m_selection.end())
+        m_selection.push_back(piece);
+    else if (!on && at != m_selection.end())
+        m_selection.erase(at);
+}
+
+klRect klTray::SelectAll()
+{
+    for (klPuzzlePiece* piece : m_pieces)
+        SetSelected(piece, true);
+    return BoundingRect(m_selection);
+}
+
+klRect klTray::UnselectAll()
+{
+    for (klPuzzlePiece* piece : m_selection)
+        piece->SetSelected(false);
+    const klRect bounds = BoundingRect(m_selection);
+    m_selection.clear();
+    return bounds;
+}
+
+klRect klTray::BoundingRect(const klPieceList& pieces)
+{
+    klRect bounds;
+    for (const klPuzzlePiece* piece : pieces) {
+        const wxRect r = piece->GetRect(false);
+        bounds = bounds.Union(klRect(r.x, r.y, r.width, r.height));
+    }
+    return bounds;
+}
