@@ -1,5 +1,7 @@
 #include "app/PuzzleView.h"
 
+#include <wx/cmdproc.h>
+
 #include "app/App.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"

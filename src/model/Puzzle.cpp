@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
 #include "library/PuzzleTemplate.h"
@@ -119,6 +120,7 @@ bool klPuzzle::CreateFromTemplate(const klPuzzleTemplate& puzzleTemplate, int pe
         m_texts[i] = puzzleTemplate.GetText(i);
     const klImageData& data = puzzleTemplate.GetPictureData();
     const klTemporaryPicture picture(data.GetBytes());
+    wxLogNull quiet;  // the decoder's own complaints would only repeat the message below
     const int flags = klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT | (size != wxDefaultSize ? klCREATE_GIVEN_SIZE : 0);
     if (picture.IsOk() && Create(picture.GetPath(), data.GetType(), percent, size, edgeEffect, flags, options))
         return true;

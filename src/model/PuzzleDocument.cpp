@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include <wx/cmdproc.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <wx/log.h>
+
 
 #include "formats/PuzzleFile.h"
 #include "library/EdgeSet.h"
@@ -122,6 +124,7 @@ bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCa
     puzzle.SetPieces(std::move(pieces));
 
     const klTemporaryPicture picture(file.picture.bytes);
+    wxLogNull quiet;  // the decoder's own complaints would only repeat the message below
     if (!picture.IsOk() || !puzzle.Create(picture.GetPath(), file.picture.type, 0,
                                           wxSize(header.width, header.height), header.edgeEffect,
                                           klCREATE_GIVEN_SIZE, options))

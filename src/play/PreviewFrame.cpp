@@ -1,7 +1,5 @@
 #include "play/PreviewFrame.h"
 
-#include <algorithm>
-
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -23,20 +21,6 @@ namespace {
 const int kPanelId = 503;
 
 } // namespace
-
-klPreviewScale klComputePreviewScale(int pictureWidth, int wantedWidth)
-{
-    if (pictureWidth < wantedWidth)
-        return {pictureWidth, 1.0};
-    return {wantedWidth, double(wantedWidth) / pictureWidth};
-}
-
-int klNextPreviewWidth(int currentWidth, int pictureWidth, bool larger)
-{
-    if (larger)
-        return std::min(currentWidth + klPreviewFrame::kStep, pictureWidth);
-    return std::max(currentWidth - klPreviewFrame::kStep, klPreviewFrame::kMinWidth);
-}
 
 klPreviewFrame::klPreviewFrame(klPuzzleView* view, klPuzzle* puzzle, wxWindow* parent, wxWindowID id,
                                const wxString& title, const wxPoint& pos, const wxSize& size, long style)

@@ -5,28 +5,15 @@
 
 #include <wx/minifram.h>
 
+#include "play/PreviewScale.h"
+
 class klPreviewPanel;
 class klPuzzle;
 class klPuzzleView;
 
-/// The preview's shown width and scale for a wanted width.
-struct klPreviewScale
-{
-    int width;
-    double zoom;
-};
-
-/// A picture narrower than the wanted width is shown at its own size.
-klPreviewScale klComputePreviewScale(int pictureWidth, int wantedWidth);
-/// The width after one click: 20 pixels larger up to the picture's width, or 20 smaller down to 20.
-int klNextPreviewWidth(int currentWidth, int pictureWidth, bool larger);
-
 class klPreviewFrame : public wxMiniFrame
 {
 public:
-    static constexpr int kStep = 20;
-    static constexpr int kMinWidth = 20;
-
     klPreviewFrame(klPuzzleView* view, klPuzzle* puzzle, wxWindow* parent, wxWindowID id, const wxString& title,
                    const wxPoint& pos, const wxSize& size, long style);
 

@@ -15,6 +15,7 @@
 #include <wx/modalhook.h>
 #include <wx/dialog.h>
 
+#include "GameTest.h"
 #include "app/App.h"
 
 wxIMPLEMENT_APP_NO_MAIN(klApp);
@@ -26,6 +27,11 @@ class UnexpectedDialogs : public wxModalDialogHook
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (g_DialogAnswer) {
+            const int answer = g_DialogAnswer(dialog);
+            if (answer != wxID_NONE)
+                return answer;
+        }
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
         return wxID_CANCEL;
     }

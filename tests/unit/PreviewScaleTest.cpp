@@ -1,9 +1,9 @@
 // The preview's width: never wider than the picture, never narrower than 20 pixels.
 #include <gtest/gtest.h>
 
-#include "play/PreviewFrame.h"
+#include "play/PreviewScale.h"
 
-TEST(PreviewFrame, WidthAndZoomForAWantedWidth)
+TEST(PreviewScale, WidthAndZoomForAWantedWidth)
 {
     const struct {
         int picture, wanted, width;
@@ -21,7 +21,7 @@ TEST(PreviewFrame, WidthAndZoomForAWantedWidth)
     }
 }
 
-TEST(PreviewFrame, ClicksStopAtThePictureWidthAndAtTwentyPixels)
+TEST(PreviewScale, ClicksStopAtThePictureWidthAndAtTwentyPixels)
 {
     const struct {
         int current, picture;
