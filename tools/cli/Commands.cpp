@@ -23,7 +23,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/RasterConversion.h"
-#include "raster/MaskedCopy.h"
 
 namespace {
 
@@ -149,15 +148,6 @@ namespace {
 
 const klPixel kTrayColour = klRgb(120, 120, 120);
 
-void DrawPieceAt(const klPuzzleGrid& puzzle, const klPuzzlePiece& piece, const wxPoint& cell, klRasterImage& dest)
-{
-    const wxPoint at = piece.CellToBitmapPos(cell);
-    const wxPoint home = piece.GetBitmapHome();
-    const wxSize size = piece.GetBitmapSize();
-    klMaskedCopy(dest, at.x, at.y, puzzle.GetBitmap(), klRect(home.x, home.y, size.x, size.y), puzzle.GetMask(),
-                 piece.GetMaskOrigin().x, piece.GetMaskOrigin().y);
-}
-
 // Large enough for every piece of the list where it lies.
 wxSize TrayExtent(const std::vector<klPuzzlePiece*>& pieces)
 {
@@ -189,14 +179,14 @@ int klRunRender(const klCliArguments& args)
     if (args.Has("--assembled")) {
         const wxSize size = grid->GetSize(false);
         image = klRasterImage(size.x, size.y, kTrayColour);
+        // Each piece where it belongs, as the finished puzzle shows it.
         for (const auto& piece : grid->GetPieces())
-            DrawPieceAt(*grid, *piece, piece->GetHomePosition(), image);
+            grid->DrawPiece(*piece, image, piece->GetHomePosition(), 1);
     } else {
         const std::vector<klPuzzlePiece*>& pieces = args.Get("--tray") == "2" ? trays.tray2 : trays.tray1;
         const wxSize size = TrayExtent(pieces);
         image = klRasterImage(size.x, size.y, kTrayColour);
-        for (const klPuzzlePiece* piece : pieces)
-            DrawPieceAt(*grid, *piece, piece->GetPosition(), image);
+        grid->DrawPieces(pieces, image, wxPoint(0, 0));
     }
 
     wxImage picture = klImageFromRaster(image);
