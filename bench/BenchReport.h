@@ -63,6 +63,9 @@ inline void AddFraction(const std::string& label, const std::string& benchmark, 
 class Reporter : public benchmark::ConsoleReporter
 {
 public:
+    // No colours: the figure lines must start their line for scripts/bench to pick them up.
+    Reporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)

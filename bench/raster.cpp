@@ -1,10 +1,11 @@
 // The pixel layer's hot loops on a picture of 1920 x 1200: filling every piece's region of a
 // cut mask, copying the whole picture through a mask, and drawing 1000 pieces through their
-// slots the way a tray redraw does.
+// slots the way a tray redraw does, through the mask and through its runs, and hit-testing them.
 
 #include "BenchReport.h"
 
 #include "raster/FloodFill.h"
+#include "raster/HitTest.h"
 #include "raster/MaskedCopy.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
@@ -87,6 +88,22 @@ void MaskedCopyPicture(benchmark::State& state)
     }
 }
 
+/// Draws 1000 pieces through their slots onto a tray, bitmap rectangles of 2 x 2 cells scattered
+/// over it, every seventh piece selected (inverted).
+template <class Mask>
+void DrawPieces(klRasterImage& tray, const klRasterImage& picture, const Mask& slots)
+{
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+        {
+            const klRect source(column * kCell - kCell / 2, row * kCell - kCell / 2, 2 * kCell, 2 * kCell);
+            const int x = (column * 131 + row * 47) % (1920 - 2 * kCell);
+            const int y = (row * 113 + column * 29) % (1080 - 2 * kCell);
+            klMaskedCopy(tray, x, y, picture, source, slots, column * 2 * kCell, row * 2 * kCell,
+                         (row + column) % 7 ? klRasterOp::Copy : klRasterOp::InvertSource);
+        }
+}
+
 void DrawEveryPiece(benchmark::State& state)
 {
     const klRasterImage picture = Picture();
@@ -94,17 +111,47 @@ void DrawEveryPiece(benchmark::State& state)
     klRasterImage tray(1920, 1080);
     for (auto _ : state)
     {
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < kColumns; ++column)
-            {
-                // Bitmap rectangles of 2 x 2 cells, scattered over the tray.
-                const klRect source(column * kCell - kCell / 2, row * kCell - kCell / 2, 2 * kCell, 2 * kCell);
-                const int x = (column * 131 + row * 47) % (1920 - 2 * kCell);
-                const int y = (row * 113 + column * 29) % (1080 - 2 * kCell);
-                klMaskedCopy(tray, x, y, picture, source, slots, column * 2 * kCell, row * 2 * kCell,
-                             (row + column) % 7 ? klRasterOp::Copy : klRasterOp::InvertSource);
-            }
+        DrawPieces(tray, picture, slots);
         benchmark::DoNotOptimize(tray.Data());
+    }
+}
+
+void DrawEveryPieceByRuns(benchmark::State& state)
+{
+    const klRasterImage picture = Picture();
+    const klMaskRuns slots(PieceSlots());
+    klRasterImage tray(1920, 1080);
+    for (auto _ : state)
+    {
+        DrawPieces(tray, picture, slots);
+        benchmark::DoNotOptimize(tray.Data());
+    }
+}
+void MakeRuns(benchmark::State& state)
+{
+    const klRasterMask slots = PieceSlots();
+    for (auto _ : state)
+    {
+        klMaskRuns runs(slots);
+        benchmark::DoNotOptimize(runs.RowBegin(0));
+    }
+}
+
+/// A point tested against every piece from the top down, as finding the piece under the pointer
+/// does when it hits none.
+void HitTestEveryPiece(benchmark::State& state)
+{
+    const klMaskRuns slots(PieceSlots());
+    int hits = 0;
+    for (auto _ : state)
+    {
+        for (int row = kRows - 1; row >= 0; --row)
+            for (int column = kColumns - 1; column >= 0; --column)
+            {
+                const klRect bitmap(column * 40, row * 40, 2 * kCell, 2 * kCell);
+                hits += klHitTestMask(slots, column * 2 * kCell, row * 2 * kCell, bitmap, 700, 500);
+            }
+        benchmark::DoNotOptimize(hits);
     }
 }
 } // namespace
@@ -112,11 +159,18 @@ void DrawEveryPiece(benchmark::State& state)
 BENCHMARK(FillEveryPiece)->Unit(benchmark::kMillisecond);
 BENCHMARK(MaskedCopyPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawEveryPiece)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawEveryPieceByRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(HitTestEveryPiece)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeRuns)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     klBench::AddRatio("raster-fill-1000-pieces", "FillEveryPiece", kWidth * kHeight);
     klBench::AddRatio("raster-masked-copy", "MaskedCopyPicture", kWidth * kHeight);
     klBench::AddRatio("raster-draw-1000-pieces", "DrawEveryPiece", 1920 * 1080);
+    klBench::AddRatio("raster-draw-1000-pieces-by-runs", "DrawEveryPieceByRuns", 1920 * 1080);
+    klBench::AddRatio("raster-runs-of-1000-pieces", "MakeRuns", kWidth * kHeight);
+    klBench::AddFraction("raster-hit-1000-pieces", "HitTestEveryPiece", "raster-draw-1000-pieces-by-runs",
+                         "DrawEveryPieceByRuns");
     return klBench::Main(argc, argv);
 }

@@ -3,6 +3,7 @@
 set(MOSAIKO_PUZZLESETS_OUTPUTS
     ${MOSAIKO_DATA_DIR}/PuzzleSets/Normal/puzzleset.cnf
     ${MOSAIKO_DATA_DIR}/PuzzleSets/Wavy/puzzleset.cnf
+    ${MOSAIKO_DATA_DIR}/PuzzleSets/Crystal/puzzleset.cnf
     ${MOSAIKO_DATA_DIR}/PuzzleSets/Toothed/puzzleset.cnf)
 add_custom_command(
   OUTPUT ${MOSAIKO_PUZZLESETS_OUTPUTS}

@@ -5,7 +5,6 @@
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
 
-#include <cstring>
 #include <wx/translation.h>
 
 namespace {
@@ -33,7 +32,8 @@ std::int32_t BmpWidth(const std::vector<std::uint8_t>& bmp)
 
 klPuzzleFileError ReadKindFrom(klBinaryReader& reader, klPuzzleHeader& header)
 {
-    if (!reader.ReadString(header.magic, MaxMagicBytes) || header.magic != klPuzzleFile::Magic)
+    std::string magic;
+    if (!reader.ReadString(magic, MaxMagicBytes) || magic != klPuzzleHeader::Magic)
         return klPuzzleFileError::NotPuzzleFile;
     if (!reader.ReadDouble(header.version) || !reader.ReadInt32(header.kind))
         return klPuzzleFileError::Damaged;
@@ -186,7 +186,7 @@ klPuzzleFileError klPuzzleFile::Load(const wxString& path)
 bool klPuzzleFile::Write(wxOutputStream& out) const
 {
     klBinaryWriter writer(out);
-    writer.WriteString(header.magic);
+    writer.WriteString(klPuzzleHeader::Magic);
     writer.WriteDouble(header.version);
     writer.WriteInt32(header.kind);
     writer.WriteString(header.text1);

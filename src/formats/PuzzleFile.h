@@ -26,14 +26,14 @@
 
 class wxOutputStream;
 
-/// Why a puzzle file could not be read; each has the message the player sees.
+/// Why a puzzle file could not be read, each with the message the player sees.
 enum class klPuzzleFileError
 {
     None,
-    CannotOpen,     ///< missing or unreadable
-    NotPuzzleFile,  ///< no puzzle file magic at the start (a picture renamed ".mko")
-    UnknownKind,    ///< a puzzle file of a kind the game cannot make
-    Damaged,        ///< anything else that does not add up
+    CannotOpen,     ///< missing or unreadable: "Sorry, cannot open this puzzle file."
+    NotPuzzleFile,  ///< no puzzle file magic (a picture renamed ".mko"): "Sorry, this is not a valid puzzle file."
+    UnknownKind,    ///< a kind the game cannot make: "Sorry, could not create the puzzle."
+    Damaged,        ///< anything else that does not add up: "Sorry, there was a problem opening the file."
 };
 
 /// The message the game shows for a reading failure (empty for None).
@@ -41,8 +41,11 @@ wxString klPuzzleFileErrorMessage(klPuzzleFileError error);
 
 struct klPuzzleHeader
 {
-    std::string magic = "KLOMPADOR";
-    double version = 1.03;
+    /// Always written; a file without it is no puzzle file.
+    static constexpr const char* Magic = "KLOMPADOR";
+    static constexpr double CurrentVersion = 1.03;
+
+    double version = CurrentVersion;
     std::int32_t kind = 1;
     std::string text1, text2, text3;
     std::int32_t edgeEffect = 1;
@@ -56,8 +59,6 @@ struct klPuzzleHeader
 
 struct klPuzzleFile
 {
-    static constexpr const char* Magic = "KLOMPADOR";
-    static constexpr double Version = 1.03;
     /// Puzzle files larger than this are refused unread.
     static constexpr std::size_t MaxFileBytes = 1024u * 1024 * 1024;
     /// The largest grid extent, in pixels, a file may ask for.

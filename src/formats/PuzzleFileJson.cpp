@@ -7,7 +7,7 @@ namespace {
 
 void WriteHeader(klJsonWriter& json, const klPuzzleHeader& header)
 {
-    json.Member("magic", header.magic);
+    json.Member("magic", klPuzzleHeader::Magic);
     json.Member("version", header.version);
     json.Member("kind", header.kind);
     json.Key("texts");

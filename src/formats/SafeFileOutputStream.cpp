@@ -24,9 +24,8 @@ klSafeFileOutputStream::klSafeFileOutputStream(const wxString& target) : m_targe
 {
     wxLogNull quiet;
     for (int attempt = 0; attempt < 100 && !m_file.IsOpened(); ++attempt) {
+        // Never overwrites: a name that exists is skipped.
         m_temporary = TemporaryNameFor(target, attempt);
-        if (wxFileExists(m_temporary))
-            continue;
         m_file.Create(m_temporary, false, wxS_DEFAULT);
     }
     if (!m_file.IsOpened()) {

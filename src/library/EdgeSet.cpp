@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -58,7 +57,7 @@ bool klEdgeSet::Load(const wxString& directory)
     const wxString folder = directory.empty() ? m_directory : directory;
     if (folder.empty())
         return false;
-    if (!wxFileName::DirExists(folder)) {
+    if (!klCanOpenLibraryFolder(folder)) {
         klShowMessage(_("Sorry, this directory does not exist."), _("Message"), kMessageStyle);
         return false;
     }

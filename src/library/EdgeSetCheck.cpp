@@ -2,6 +2,8 @@
 
 #include "library/Edge.h"
 #include "library/EdgeSet.h"
+#include "raster/FloodFill.h"
+#include "raster/MaskOps.h"
 
 #include <cstdint>
 #include <utility>
@@ -54,43 +56,10 @@ std::size_t CountConnected(const klRasterMask& m, int x, int y)
     return count;
 }
 
-// Stamps a stroke pattern with its top-left corner at (x0, y0), clipped to the slot.
-void Stamp(klRasterMask& shape, int x0, int y0, const klRasterMask& strokes)
-{
-    for (int y = 0; y < strokes.GetHeight(); ++y)
-        for (int x = 0; x < strokes.GetWidth(); ++x)
-            if (strokes.Get(x, y) && shape.Contains(x0 + x, y0 + y))
-                shape.Row(y0 + y)[x0 + x] = kShapeStroke;
-}
-
 // A straight border line along a cell side, as a stroke pattern.
 klRasterMask BorderLine(bool horizontal, int t)
 {
     return klRasterMask(horizontal ? t : 1, horizontal ? 1 : t, 1);
-}
-
-// Fills from (x, y) through 4-connected outside pixels; false when it reached the outer ring.
-bool FillInside(klRasterMask& shape, int x, int y)
-{
-    const int w = shape.GetWidth(), h = shape.GetHeight();
-    bool closed = true;
-    std::vector<std::pair<int, int>> stack{{x, y}};
-    while (!stack.empty()) {
-        const auto [px, py] = stack.back();
-        stack.pop_back();
-        if (shape.Row(py)[px] != kShapeOutside)
-            continue;
-        shape.Row(py)[px] = kShapeInside;
-        if (px == 0 || py == 0 || px == w - 1 || py == h - 1) {
-            closed = false;
-            continue;
-        }
-        stack.push_back({px + 1, py});
-        stack.push_back({px - 1, py});
-        stack.push_back({px, py + 1});
-        stack.push_back({px, py - 1});
-    }
-    return closed;
 }
 
 // A grid of pieces cut as the cutter does it, each side's edge given by index.
@@ -174,27 +143,37 @@ bool klCutPieceShape(const klEdgeSet& set, int t, const klPieceSides& sides, klR
 {
     // The cell sits a quarter of the slot in from its top-left corner; a horizontal edge image is
     // centred on the cell's top or bottom line, a vertical one on its left or right line.
-    const int q = t / 2;
-    shape.Resize(2 * t, 2 * t, kShapeOutside);
+    const int q = t / 2, size = 2 * t;
+    klRasterMask strokes(size, size);
     auto horizontal = [&](int index, int offset) {
         const klEdge* edge = index < 0 ? nullptr : set.GetHorizontalEdge(index);
         if (edge)
-            Stamp(shape, q, q + offset - edge->GetHeight() / 2, edge->GetStrokes());
+            klStampMask(strokes, q, q + offset - edge->GetHeight() / 2, edge->GetStrokes());
         else
-            Stamp(shape, q, q + offset, BorderLine(true, t));
+            klStampMask(strokes, q, q + offset, BorderLine(true, t));
         return index < 0 || edge;
     };
     auto vertical = [&](int index, int offset) {
         const klEdge* edge = index < 0 ? nullptr : set.GetVerticalEdge(index);
         if (edge)
-            Stamp(shape, q + offset - edge->GetWidth() / 2, q, edge->GetStrokes());
+            klStampMask(strokes, q + offset - edge->GetWidth() / 2, q, edge->GetStrokes());
         else
-            Stamp(shape, q + offset, q, BorderLine(false, t));
+            klStampMask(strokes, q + offset, q, BorderLine(false, t));
         return index < 0 || edge;
     };
     const bool found = horizontal(sides.bottom, t) & vertical(sides.right, t) & horizontal(sides.top, 0) &
                        vertical(sides.left, 0);
-    return FillInside(shape, q + t / 2, q + t / 2) && found;
+
+    klRasterMask filled = strokes;
+    const klFillResult fill = klFloodFill(filled, q + t / 2, q + t / 2, true, filled.GetBounds());
+    shape.Resize(size, size, kShapeOutside);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            shape.Row(y)[x] = strokes.Get(x, y) ? kShapeStroke : filled.Get(x, y) ? kShapeInside : kShapeOutside;
+    // A fill that reaches the slot's outer ring would run on into the neighbouring slots.
+    const klRect& e = fill.extent;
+    const bool closed = fill.pixels > 0 && e.x > 0 && e.y > 0 && e.GetRight() < size && e.GetBottom() < size;
+    return found && closed;
 }
 
 std::vector<wxString> klCheckEdgeStroke(const klEdge& edge, int t)

@@ -14,6 +14,13 @@ wxString klJoinLibraryPath(const wxString& folder, const wxString& name)
     return folder + "/" + name;
 }
 
+bool klCanOpenLibraryFolder(const wxString& folder)
+{
+    wxLogNull quiet;
+    wxDir dir;
+    return wxDir::Exists(folder) && dir.Open(folder);
+}
+
 wxArrayString klListLibraryFolder(const wxString& folder, int flags, const wxString& pattern)
 {
     wxArrayString names;

@@ -13,6 +13,9 @@ class wxFileConfig;
 /// folder + "/" + name, without doubling a separator the folder already ends with.
 wxString klJoinLibraryPath(const wxString& folder, const wxString& name);
 
+/// True when the folder exists and can be listed.
+bool klCanOpenLibraryFolder(const wxString& folder);
+
 /// The non-hidden entries of a folder (flags: wxDIR_DIRS or wxDIR_FILES), sorted by name without
 /// regard to case so that the library's order does not depend on the file system.
 wxArrayString klListLibraryFolder(const wxString& folder, int flags, const wxString& pattern = wxEmptyString);

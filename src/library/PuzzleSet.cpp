@@ -4,9 +4,7 @@
 #include "library/LibraryFiles.h"
 #include "platform/MessageBox.h"
 
-#include <wx/dir.h>
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleSet, wxObject);
@@ -30,7 +28,7 @@ klPuzzleSet::~klPuzzleSet() = default;
 
 bool klPuzzleSet::Load(const wxString& directory)
 {
-    if (!wxFileName::DirExists(directory)) {
+    if (!klCanOpenLibraryFolder(directory)) {
         klShowMessage(_("Sorry, puzzle set root directory does not exist."), _("Message"), wxOK | wxCENTRE);
         return false;
     }

@@ -4,8 +4,6 @@
 #include "library/PuzzleSet.h"
 #include "platform/MessageBox.h"
 
-#include <wx/dir.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleSets, wxObject);
@@ -16,7 +14,7 @@ klPuzzleSets::~klPuzzleSets() = default;
 
 bool klPuzzleSets::Load(const wxString& root)
 {
-    if (!wxFileName::DirExists(root)) {
+    if (!klCanOpenLibraryFolder(root)) {
         klShowMessage(_("Sorry, puzzle set root directory does not exist."), _("Message"), wxOK | wxCENTRE);
         return false;
     }

@@ -61,8 +61,9 @@ public:
     /// Kind number of a grid puzzle, the only kind there is.
     static constexpr int kGridKind = 1;
 
-    /// A new empty puzzle of the given kind (1: grid), or null for an unknown kind.
-    static klPuzzle* CreatePuzzle(int kind, klRandom& random);
+    /// A new empty puzzle of the given kind (1: grid), or null for an unknown kind. The puzzle
+    /// draws its edges and layouts from random, which must outlive it.
+    static std::unique_ptr<klPuzzle> CreatePuzzle(int kind, klRandom& random);
     /// The number of an edge-effect name ("None", "Shadow", "Outline", "Smart Outline"); 0 else.
     static int EdgeEffectFromName(const wxString& name);
 

@@ -105,6 +105,25 @@ void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
     m_ownedEdgeSet = std::move(edgeSet);
 }
 
+bool klPuzzleGrid::AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces)
+{
+    m_pieces.clear();
+    if (columns <= 0 || rows <= 0 || (long long)columns * rows > kMaxPieces
+        || pieces.size() != std::size_t(columns) * std::size_t(rows))
+        return false;
+    std::vector<std::unique_ptr<klPuzzlePiece>> placed(pieces.size());
+    for (auto& piece : pieces) {
+        const int id = piece ? piece->GetId() : -1;
+        if (id < 0 || std::size_t(id) >= placed.size() || placed[std::size_t(id)])
+            return false;
+        placed[std::size_t(id)] = std::move(piece);
+    }
+    m_pieces = std::move(placed);
+    m_columns = columns;
+    m_rows = rows;
+    return true;
+}
+
 bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percent, const wxSize& size,
                           int edgeEffect, int flags, const klCutOptions& options)
 {
@@ -212,6 +231,11 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             _("Sorry, the picture %s is smaller than one piece of this size.\n"
               "Please choose a smaller piece size or a larger puzzle size."),
             m_picturePath));
+    if ((long long)m_columns * m_rows > kMaxPieces)
+        return report.Fail(wxString::Format(
+            _("Sorry, the picture %s would give too many pieces of this size.\n"
+              "Please choose a larger piece size or a smaller puzzle size."),
+            m_picturePath));
 
     const bool newGrid = m_pieces.empty();
     const wxString glitch =
@@ -232,15 +256,22 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             return report.Fail(glitch);
     }
 
+    const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
         m_mask = klRasterMask();
         m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
     } catch (const std::bad_alloc&) {
-        return report.Fail(_("Sorry, not enough memory to create the monochrome mask for this jigsaw."));
+        return report.Fail(noMemory);
     }
     report.Advance(5);
-    if (newGrid)
-        CreatePieces(t);
+    try {
+        if (newGrid)
+            CreatePieces(t);
+    } catch (const std::bad_alloc&) {
+        m_mask = klRasterMask();
+        m_pieces.clear();
+        return report.Fail(noMemory);
+    }
     report.Advance(5);
     if (m_edgeSet->HasToothedEdges())
         ToothedPass();

@@ -23,6 +23,8 @@ class klPuzzleGrid : public klPuzzle
 public:
     /// Largest picture, in pixels, that is decoded at all.
     static constexpr long long kMaxPicturePixels = 100LL * 1000 * 1000;
+    /// Most pieces a puzzle may have: beyond, no tray could show them and memory runs out.
+    static constexpr long long kMaxPieces = 250000;
 
     explicit klPuzzleGrid(klRandom& random, const wxString& picturePath = wxEmptyString);
     ~klPuzzleGrid() override;
@@ -56,6 +58,11 @@ public:
     int ChooseToothedEdge(bool vertical);
     /// Whether none of the four sides of the piece at (row, column) is toothed.
     bool HasNoToothedSide(const klPuzzlePiece& piece, int row, int column) const;
+
+    /// Takes pieces read from a puzzle file, in any order; each goes to the place its id names.
+    /// False (and no pieces) unless the ids are exactly 0 to columns x rows - 1. Create then
+    /// rebuilds the mask for them, keeping their edges.
+    bool AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces);
 
     klEdgeSet* GetEdgeSet() const { return m_edgeSet; }
     /// The puzzle keeps and finally deletes an edge set read from its file.

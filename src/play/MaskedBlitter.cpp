@@ -8,6 +8,27 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace
+{
+constexpr klPixel kSet = 0xFFFFFFFFu;
+
+/// Row y of the mask from column x on, w pixels, as all-ones (set) or all-zero pixels.
+void MaskPlaneRow(const klRasterMask& mask, int x, int y, int w, klPixel* out)
+{
+    const std::uint8_t* m = mask.Row(y) + x;
+    for (int i = 0; i < w; ++i)
+        out[i] = m[i] ? kSet : 0u;
+}
+
+void MaskPlaneRow(const klMaskRuns& mask, int x, int y, int w, klPixel* out)
+{
+    std::fill(out, out + w, 0u);
+    const klMaskRuns::Run* end = mask.RowEnd(y);
+    for (const klMaskRuns::Run* run = mask.FirstEndingAfter(y, x); run != end && run->begin < x + w; ++run)
+        std::fill(out + std::max(run->begin, x) - x, out + std::min(run->end, x + w) - x, kSet);
+}
+} // namespace
+
 klMaskedBlitter::klMaskedBlitter() : m_native(ReadNativeOption()) {}
 
 bool klMaskedBlitter::ReadNativeOption()
@@ -17,6 +38,19 @@ bool klMaskedBlitter::ReadNativeOption()
 
 void klMaskedBlitter::Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
                            klRasterOp op, const klRasterMask* mask, int maskX, int maskY)
+{
+    BlitMasked(dst, dstRect, src, srcX, srcY, op, mask, maskX, maskY);
+}
+
+void klMaskedBlitter::Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
+                           klRasterOp op, const klMaskRuns* mask, int maskX, int maskY)
+{
+    BlitMasked(dst, dstRect, src, srcX, srcY, op, mask, maskX, maskY);
+}
+
+template <class Mask>
+void klMaskedBlitter::BlitMasked(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX,
+                                 int srcY, klRasterOp op, const Mask* mask, int maskX, int maskY)
 {
     const klRect srcRect(srcX, srcY, dstRect.width, dstRect.height);
     if (!mask || mask->IsEmpty())
@@ -35,8 +69,9 @@ void klMaskedBlitter::Blit(klRasterImage& dst, const klRect& dstRect, const klRa
         BlitThreePass(dst, dstRect, src, srcX, srcY, op, *mask, maskX, maskY);
 }
 
+template <class Mask>
 void klMaskedBlitter::BlitThreePass(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX,
-                                    int srcY, klRasterOp op, const klRasterMask& mask, int maskX, int maskY)
+                                    int srcY, klRasterOp op, const Mask& mask, int maskX, int maskY)
 {
     // Only the part where destination, source and mask all have pixels is drawn, as on the
     // direct path. Block coordinates: (0, 0) is dstRect's first pixel.
@@ -55,12 +90,7 @@ void klMaskedBlitter::BlitThreePass(klRasterImage& dst, const klRect& dstRect, c
     const int dx = dstRect.x + block.x, dy = dstRect.y + block.y;
     const klRect area(0, 0, w, h);
     for (int j = 0; j < h; ++j)
-    {
-        const std::uint8_t* m = mask.Row(maskY + block.y + j) + maskX + block.x;
-        klPixel* p = m_maskPlane.Row(j);
-        for (int i = 0; i < w; ++i)
-            p[i] = m[i] ? 0xFFFFFFFFu : 0u;
-    }
+        MaskPlaneRow(mask, maskX + block.x, maskY + block.y + j, w, m_maskPlane.Row(j));
     // Scratch = op(source, destination), kept only under the mask.
     klCopyRect(m_scratch, 0, 0, dst, klRect(dx, dy, w, h));
     klCopyRect(m_scratch, 0, 0, src, klRect(srcX + block.x, srcY + block.y, w, h), op);

@@ -4,10 +4,13 @@
 // serves every piece. Two paths give the same pixels: the direct one, and a three-pass one that
 // combines whole planes (copy, AND the mask, OR) for when "AcceleratedDrawing" is off.
 
+#include "raster/MaskRuns.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
 #include "raster/RasterOp.h"
 #include "raster/Rect.h"
+
+#include <cstddef>
 
 class klMaskedBlitter
 {
@@ -20,6 +23,15 @@ public:
     /// (srcX, srcY) when both are -1. Without a mask (null or empty) every pixel is drawn.
     void Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY, klRasterOp op,
               const klRasterMask* mask, int maskX = -1, int maskY = -1);
+    /// The same through the runs of a mask (the fast form for drawing pieces).
+    void Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY, klRasterOp op,
+              const klMaskRuns* mask, int maskX = -1, int maskY = -1);
+    /// Without a mask.
+    void Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY, klRasterOp op,
+              std::nullptr_t)
+    {
+        Blit(dst, dstRect, src, srcX, srcY, op, static_cast<const klRasterMask*>(nullptr));
+    }
 
     /// Whether masked blits take the direct path.
     bool IsNative() const { return m_native; }
@@ -30,8 +42,12 @@ public:
     void EmptyCaches();
 
 private:
+    template <class Mask>
+    void BlitMasked(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
+                    klRasterOp op, const Mask* mask, int maskX, int maskY);
+    template <class Mask>
     void BlitThreePass(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
-                       klRasterOp op, const klRasterMask& mask, int maskX, int maskY);
+                       klRasterOp op, const Mask& mask, int maskX, int maskY);
     static bool ReadNativeOption();
 
     bool m_native;

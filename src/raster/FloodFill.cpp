@@ -1,5 +1,7 @@
 #include "raster/FloodFill.h"
 
+#include "raster/MaskBytes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -45,31 +47,17 @@ struct MaskRegion
     using Pixel = std::uint8_t;
     bool on;  ///< the state the fill sets; the region is the other state
 
-    static std::uint64_t Load8(const std::uint8_t* p)
-    {
-        std::uint64_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    static bool HasZeroByte(std::uint64_t v)
-    {
-        return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
-    }
     /// Whether all eight bytes lie in the region.
-    bool AllIn(std::uint64_t v) const { return on ? v == 0 : !HasZeroByte(v); }
+    bool AllIn(std::uint64_t v) const { return on ? v == 0 : !klMaskBytes::HasZeroByte(v); }
 
     bool In(std::uint8_t p) const { return (p != 0) != on; }
     int EndRight(const std::uint8_t* row, int x, int right) const
     {
-        while (x + 8 <= right && AllIn(Load8(row + x)))
-            x += 8;
-        while (x < right && In(row[x]))
-            ++x;
-        return x;
+        return on ? klMaskBytes::SkipUnset(row, x, right) : klMaskBytes::SkipSet(row, x, right);
     }
     int EndLeft(const std::uint8_t* row, int x, int left) const
     {
-        while (x - 7 >= left && AllIn(Load8(row + x - 7)))
+        while (x - 7 >= left && AllIn(klMaskBytes::Load8(row + x - 7)))
             x -= 8;
         while (x >= left && In(row[x]))
             --x;

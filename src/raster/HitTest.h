@@ -1,6 +1,7 @@
 #pragma once
 // Whether a point lies on the opaque part of a piece.
 
+#include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
 
@@ -13,4 +14,10 @@ inline bool klHitTestMask(const klRasterMask& mask, int maskX, int maskY, const 
         return false;
     const int mx = maskX + x - bitmapRect.x, my = maskY + y - bitmapRect.y;
     return mask.Contains(mx, my) && mask.Get(mx, my);
+}
+
+/// The same on the runs of a mask.
+inline bool klHitTestMask(const klMaskRuns& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
+{
+    return bitmapRect.Contains(x, y) && mask.Get(maskX + x - bitmapRect.x, maskY + y - bitmapRect.y);
 }

@@ -1,26 +1,18 @@
 #include "raster/MaskedCopy.h"
 
+#include "raster/MaskBytes.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-/// Eight mask bytes at once: pieces' masks are long runs of all-unset or all-set bytes.
-std::uint64_t Load8(const std::uint8_t* m)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, m, sizeof bits);
-    return bits;
-}
-
-bool HasZeroByte(std::uint64_t v)
-{
-    return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
-}
-
+/// Eight mask bytes at a time: all unset is skipped, all set is copied without looking again.
 template <class Op>
 void MaskedRow(klPixel* d, const klPixel* s, const std::uint8_t* m, int w)
 {
+    using namespace klMaskBytes;
     int i = 0;
     for (; i + 8 <= w; i += 8)
     {
@@ -41,16 +33,36 @@ void MaskedRow(klPixel* d, const klPixel* s, const std::uint8_t* m, int w)
         if (m[i])
             d[i] = Op::Apply(s[i], d[i]);
 }
+
+template <class Op>
+void Span(klPixel* d, const klPixel* s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = Op::Apply(s[i], d[i]);
+}
+
+template <>
+void Span<klRasterOps::Copy>(klPixel* d, const klPixel* s, int n)
+{
+    std::memcpy(d, s, std::size_t(n) * sizeof(klPixel));
+}
+
+/// The part of the block that lies inside all three planes, in block coordinates: (0, 0) is the
+/// block's first pixel in each of them.
+klRect ClipBlock(const klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
+                 const klRect& maskBounds, int maskX, int maskY)
+{
+    return klRect(0, 0, srcRect.width, srcRect.height)
+        .Intersect(src.GetBounds().Offset(-srcRect.x, -srcRect.y))
+        .Intersect(dst.GetBounds().Offset(-dstX, -dstY))
+        .Intersect(maskBounds.Offset(-maskX, -maskY));
+}
 } // namespace
 
 void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
                   const klRasterMask& mask, int maskX, int maskY, klRasterOp op)
 {
-    // Block coordinates: (0, 0) is the first pixel of the block in all three planes.
-    const klRect block = klRect(0, 0, srcRect.width, srcRect.height)
-                             .Intersect(src.GetBounds().Offset(-srcRect.x, -srcRect.y))
-                             .Intersect(dst.GetBounds().Offset(-dstX, -dstY))
-                             .Intersect(mask.GetBounds().Offset(-maskX, -maskY));
+    const klRect block = ClipBlock(dst, dstX, dstY, src, srcRect, mask.GetBounds(), maskX, maskY);
     if (block.IsEmpty())
         return;
     klRasterOps::Dispatch(op, [&](auto o) {
@@ -58,6 +70,32 @@ void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& s
         for (int j = block.y; j < block.GetBottom(); ++j)
             MaskedRow<Op>(dst.Row(dstY + j) + dstX + block.x, src.Row(srcRect.y + j) + srcRect.x + block.x,
                           mask.Row(maskY + j) + maskX + block.x, block.width);
+    });
+}
+
+void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
+                  const klMaskRuns& mask, int maskX, int maskY, klRasterOp op)
+{
+    const klRect block = ClipBlock(dst, dstX, dstY, src, srcRect, mask.GetBounds(), maskX, maskY);
+    if (block.IsEmpty())
+        return;
+    // Mask columns from..to of each row are in the block; a run maps to the same offset in the
+    // source and destination rows.
+    const int from = maskX + block.x, to = from + block.width;
+    klRasterOps::Dispatch(op, [&](auto o) {
+        using Op = decltype(o);
+        for (int j = block.y; j < block.GetBottom(); ++j)
+        {
+            const int my = maskY + j;
+            klPixel* d = dst.Row(dstY + j);
+            const klPixel* s = src.Row(srcRect.y + j);
+            const klMaskRuns::Run* end = mask.RowEnd(my);
+            for (const klMaskRuns::Run* run = mask.FirstEndingAfter(my, from); run != end && run->begin < to; ++run)
+            {
+                const int a = std::max(run->begin, from), b = std::min(run->end, to);
+                Span<Op>(d + (dstX - maskX + a), s + (srcRect.x - maskX + a), b - a);
+            }
+        }
     });
 }
 

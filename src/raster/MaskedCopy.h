@@ -4,6 +4,7 @@
 // of a puzzle while the pixels come from the picture.
 
 #include "raster/RasterImage.h"
+#include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 #include "raster/RasterOp.h"
 #include "raster/Rect.h"
@@ -13,6 +14,10 @@
 /// mask are skipped (a pixel outside the mask counts as unset). src and dst are different images.
 void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
                   const klRasterMask& mask, int maskX, int maskY, klRasterOp op = klRasterOp::Copy);
+
+/// The same through the runs of a mask: the same pixels, without reading the unset ones.
+void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
+                  const klMaskRuns& mask, int maskX, int maskY, klRasterOp op = klRasterOp::Copy);
 
 /// Paints one colour into dst at (dstX, dstY) wherever the mask is set inside maskRect: a stroke
 /// or a shape drawn as a stencil.

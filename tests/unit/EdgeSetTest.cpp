@@ -101,6 +101,8 @@ TEST(EdgeSet, FailuresWhileLoading)
     tree.WriteText("broken/edges.cnf", "size=Regular\n");
     tree.WriteText("broken/hor1.png", "not a png at all");
     tree.WriteEdgeImage("broken/ver1.png", klTestStrokes(6, 6, 1));
+    // Too large to be saved with a puzzle: the edge-set block refuses images above 4096 pixels.
+    tree.WriteEdgeImage("broken/hor2.png", klRasterMask(4097, 1));
 
     klMessageCatcher catcher;
     EXPECT_FALSE(klEdgeSet().Load());
@@ -113,7 +115,9 @@ TEST(EdgeSet, FailuresWhileLoading)
     EXPECT_EQ(broken.GetWidth(), 0);
     EXPECT_EQ(catcher.GetTexts(), (std::vector<wxString>{"Sorry, this directory does not exist.",
                                                          "Sorry, could not load image " +
-                                                             tree.Path("broken/hor1.png") + "."}));
+                                                             tree.Path("broken/hor1.png") + ".",
+                                                         "Sorry, could not load image " +
+                                                             tree.Path("broken/hor2.png") + "."}));
 }
 
 TEST(EdgeSet, AnyPixelButWhiteIsAStroke)

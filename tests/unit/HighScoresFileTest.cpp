@@ -1,5 +1,5 @@
 #include "FullDiskStream.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include "formats/HighScoresFile.h"
 #include "formats/SafeFileOutputStream.h"
@@ -56,8 +56,9 @@ TEST(HighScoresFile, ScoresAndDatesSurviveARoundTrip)
         EXPECT_EQ(got.duration, want.duration);
         EXPECT_EQ(got.pieces, want.pieces);
         EXPECT_EQ(got.date.IsValid(), want.date.IsValid()) << i;
-        if (want.date.IsValid())
+        if (want.date.IsValid()) {
             EXPECT_EQ(got.date.FormatISODate(), want.date.FormatISODate()) << "the century is kept";
+        }
     }
 }
 
@@ -87,8 +88,8 @@ TEST(HighScoresFile, DamagedFileGivesAnEmptyTable)
 
 TEST(HighScoresFile, SavesAndLoadsWithoutLosingTheOldTable)
 {
-    ScratchFolder folder;
-    const wxString path = folder.Path("hiscores.dat");
+    klTestTempDir folder;
+    const wxString path = folder / "hiscores.dat";
     klHighScoresFile table;
     EXPECT_FALSE(table.Load(path)) << "missing file";
     EXPECT_TRUE(table.scores.empty());

@@ -66,10 +66,16 @@ TEST(MaskedBlitter, BothPathsGiveIdenticalPixels)
         const int sx = coordinate(), sy = coordinate(), mx = coordinate(), my = coordinate();
         const klRasterOp op = ops[random() % 4];
 
-        klRasterImage a = start, b = start;
+        const klMaskRuns runs(mask);
+        klRasterImage a = start, b = start, c = start, d = start;
         native.Blit(a, dstRect, src, sx, sy, op, &mask, mx, my);
         threePass.Blit(b, dstRect, src, sx, sy, op, &mask, mx, my);
-        ASSERT_TRUE(std::equal(a.Data(), a.Data() + a.GetWidth() * a.GetHeight(), b.Data())) << "round " << round;
+        native.Blit(c, dstRect, src, sx, sy, op, &runs, mx, my);
+        threePass.Blit(d, dstRect, src, sx, sy, op, &runs, mx, my);
+        const std::size_t n = std::size_t(a.GetWidth()) * a.GetHeight();
+        ASSERT_TRUE(std::equal(a.Data(), a.Data() + n, b.Data())) << "round " << round;
+        ASSERT_TRUE(std::equal(a.Data(), a.Data() + n, c.Data())) << "runs, round " << round;
+        ASSERT_TRUE(std::equal(a.Data(), a.Data() + n, d.Data())) << "runs three-pass, round " << round;
         if (round % 50 == 0)
             threePass.EmptyCaches();  // the scratch images must come back at any size
     }

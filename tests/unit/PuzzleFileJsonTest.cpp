@@ -1,5 +1,5 @@
 #include "SamplePuzzleFile.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include "formats/JsonWriter.h"
 #include "formats/PuzzleFileJson.h"
@@ -8,12 +8,12 @@
 
 TEST(PuzzleFileJson, InfoPrintsTheWholeFile)
 {
-    ScratchFolder folder;
+    klTestTempDir folder;
     klPuzzleFile written = sample::File();
     written.header.text2 = "say \"hi\"";
-    ASSERT_TRUE(written.Save(folder.Path("sample.mko")));
+    ASSERT_TRUE(written.Save(folder / "sample.mko"));
     klPuzzleFile file;
-    ASSERT_EQ(file.Load(folder.Path("sample.mko")), klPuzzleFileError::None);
+    ASSERT_EQ(file.Load(folder / "sample.mko"), klPuzzleFileError::None);
     const std::string json = klPuzzleFileToJson(file);
 
     const std::string head = R"({

@@ -1,6 +1,6 @@
 #include "FullDiskStream.h"
 #include "SamplePuzzleFile.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 
 namespace {
@@ -54,6 +55,18 @@ std::vector<std::uint8_t> FileContents(const wxString& path)
     std::vector<std::uint8_t> bytes;
     EXPECT_EQ(klReadFileBytes(path, 1 << 20, bytes), klFileBytesResult::Ok) << path;
     return bytes;
+}
+
+/// Every name in a folder, hidden ones included.
+std::vector<wxString> FilesIn(const wxString& path)
+{
+    std::vector<wxString> names;
+    wxDir dir(path);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name);
+    return names;
 }
 
 } // namespace
@@ -235,22 +248,22 @@ TEST(PuzzleFile, LargeUnscaledPuzzleKeepsItsGrid)
 
 TEST(PuzzleFile, SavedFileLoadsBackAndLeavesNoTemporaryFile)
 {
-    ScratchFolder folder;
-    const wxString path = folder.Path("puzzle.mko");
+    klTestTempDir folder;
+    const wxString path = folder / "puzzle.mko";
     ASSERT_TRUE(sample::File().Save(path));
     ASSERT_TRUE(sample::File().Save(path)) << "replacing an existing file";
     klPuzzleFile read;
     EXPECT_EQ(read.Load(path), klPuzzleFileError::None);
-    EXPECT_EQ(folder.Files(), std::vector<wxString>{"puzzle.mko"});
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<wxString>{"puzzle.mko"});
 
-    EXPECT_EQ(read.Load(folder.Path("missing.mko")), klPuzzleFileError::CannotOpen);
+    EXPECT_EQ(read.Load(folder / "missing.mko"), klPuzzleFileError::CannotOpen);
     EXPECT_EQ(klPuzzleFileErrorMessage(klPuzzleFileError::CannotOpen), "Sorry, cannot open this puzzle file.");
 }
 
 TEST(PuzzleFile, FailedSaveKeepsTheOldFile)
 {
-    ScratchFolder folder;
-    const wxString path = folder.Path("puzzle.mko");
+    klTestTempDir folder;
+    const wxString path = folder / "puzzle.mko";
     wxFFile(path, "wb").Write("the player's old puzzle", 23);
     const std::vector<std::uint8_t> old = FileContents(path);
 
@@ -270,10 +283,10 @@ TEST(PuzzleFile, FailedSaveKeepsTheOldFile)
     unwritable.pieces[0].connected.resize(klPieceRecord::MaxSides + 1, false);
     EXPECT_FALSE(unwritable.Save(path)) << "a record that cannot be stored";
     EXPECT_EQ(FileContents(path), old);
-    EXPECT_EQ(folder.Files(), std::vector<wxString>{"puzzle.mko"}) << "no temporary file left";
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<wxString>{"puzzle.mko"}) << "no temporary file left";
 
-    EXPECT_FALSE(changed.Save(folder.Path("missing folder/puzzle.mko")));
-    ASSERT_TRUE(wxMkdir(folder.Path("a folder")));
-    EXPECT_FALSE(changed.Save(folder.Path("a folder"))) << "cannot replace a folder";
-    EXPECT_EQ(folder.Files().size(), 2u) << "still no temporary file left";
+    EXPECT_FALSE(changed.Save(folder / "missing folder/puzzle.mko"));
+    ASSERT_TRUE(wxMkdir(folder / "a folder"));
+    EXPECT_FALSE(changed.Save(folder / "a folder")) << "cannot replace a folder";
+    EXPECT_EQ(FilesIn(folder.Path()).size(), 2u) << "still no temporary file left";
 }

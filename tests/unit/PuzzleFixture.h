@@ -84,15 +84,20 @@ inline std::unique_ptr<klEdgeSet> MakeEdgeSet(const TempFolder& temp, int t, int
     return edgeSet;
 }
 
-/// A PNG picture whose every pixel has its own colour, so misplaced pixels show.
+/// A picture whose every pixel has its own colour, so misplaced pixels show.
 inline wxString WritePicture(const TempFolder& temp, int width, int height)
 {
     wxImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.SetRGB(x, y, x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8));
-    const wxString path = temp.File(wxString::Format("picture%dx%d.png", width, height));
-    image.SaveFile(path, wxBITMAP_TYPE_PNG);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, rgb += 3) {
+            rgb[0] = x & 0xFF;
+            rgb[1] = y & 0xFF;
+            rgb[2] = (x >> 8) * 16 + (y >> 8);
+        }
+    }
+    const wxString path = temp.File(wxString::Format("picture%dx%d.bmp", width, height));
+    image.SaveFile(path, wxBITMAP_TYPE_BMP);
     return path;
 }
 

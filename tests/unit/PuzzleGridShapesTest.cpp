@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <wx/filename.h>
@@ -22,10 +23,10 @@ namespace {
 struct Plane
 {
     int width, height;
-    std::vector<int> values;
+    std::vector<std::uint8_t> values;
     Plane(int w, int h) : width(w), height(h), values(std::size_t(w) * h, 0) {}
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    int& At(int x, int y) { return values[std::size_t(y) * width + x]; }
+    std::uint8_t& At(int x, int y) { return values[std::size_t(y) * width + x]; }
 };
 
 /// Stroke pixels in picture coordinates, placed from the edge set independently of the cutter.
@@ -56,9 +57,9 @@ Plane Strokes(const klPuzzleGrid& grid, const klEdgeSet& edges)
 /// Whether the piece's shape holds the picture pixel (x, y).
 bool InShape(const klPuzzleGrid& grid, const klPuzzlePiece& piece, int x, int y)
 {
-    const wxPoint m = piece.GetMaskOrigin() + (wxPoint(x, y) - piece.GetBitmapHome());
-    const wxRect slot(piece.GetMaskOrigin(), piece.GetBitmapSize());
-    return slot.Contains(m) && grid.GetMask().Get(m.x, m.y);
+    const wxPoint o = piece.GetMaskOrigin(), m = o + (wxPoint(x, y) - piece.GetBitmapHome());
+    const wxSize slot = piece.GetBitmapSize();
+    return m.x >= o.x && m.y >= o.y && m.x < o.x + slot.x && m.y < o.y + slot.y && grid.GetMask().Get(m.x, m.y);
 }
 
 /// Counts of every way the shapes can fail to tile, with the first place each went wrong.
@@ -125,24 +126,52 @@ Faults CheckTiling(const klPuzzleGrid& grid, const klEdgeSet& edges)
     return faults;
 }
 
+void ExpectNoFaults(const klPuzzleGrid& grid, const klEdgeSet& edges, const std::string& what)
+{
+    const Faults faults = CheckTiling(grid, edges);
+    for (const auto& [fault, count] : faults.counts)
+        ADD_FAILURE() << what << ": " << fault << " at " << count << " pixels, first at " << faults.first.at(fault);
+}
+
+/// Gives the inner sides the edge images in turn, so that a grid with enough sides uses every
+/// one of them, and cuts again (a grid that has pieces keeps their edges).
+void UseEveryEdge(klPuzzleGrid& grid, klEdgeSet& edges, std::set<int>& usedVertical, std::set<int>& usedHorizontal)
+{
+    int vertical = 0, horizontal = 0;
+    for (const auto& piece : grid.GetPieces()) {
+        if (piece->GetRightEdge() != -1)
+            piece->SetRightEdge(vertical++ % edges.GetVerticalEdgeCount());
+        if (piece->GetBottomEdge() != -1)
+            piece->SetBottomEdge(horizontal++ % edges.GetHorizontalEdgeCount());
+    }
+    ASSERT_TRUE(grid.BuildPieces(-1, -1, &edges, 4, false, fixture::Options(&edges)));
+    for (const auto& piece : grid.GetPieces()) {
+        if (piece->GetRightEdge() != -1)
+            usedVertical.insert(piece->GetRightEdge());
+        if (piece->GetBottomEdge() != -1)
+            usedHorizontal.insert(piece->GetBottomEdge());
+    }
+}
+
 void ExpectTiles(klEdgeSet& edges, const std::string& what)
 {
     fixture::TempFolder temp;
     const int t = edges.GetHorizontalEdge(0) ? edges.GetHorizontalEdge(0)->GetWidth() : 0;
     ASSERT_GT(t, 0) << what;
-    const wxString picture = fixture::WritePicture(temp, 6 * t + 5, 5 * t + 3);
-    for (unsigned seed : {1u, 2u}) {
-        klRandom random(seed);
-        klPuzzleGrid grid(random);
-        klMessageCatcher messages;
-        ASSERT_TRUE(fixture::Cut(grid, picture, &edges)) << what << (messages.GetTexts().empty() ? "" : messages.GetTexts()[0]);
-        ASSERT_EQ(grid.GetColumns(), 6);
-        ASSERT_EQ(grid.GetRows(), 5);
-        const Faults faults = CheckTiling(grid, edges);
-        for (const auto& [fault, count] : faults.counts)
-            ADD_FAILURE() << what << " seed " << seed << ": " << fault << " at " << count << " pixels, first at "
-                          << faults.first.at(fault);
-    }
+    const wxString picture = fixture::WritePicture(temp, 10 * t + 5, 8 * t + 3);
+    klMessageCatcher messages;
+    klRandom random(1);
+    klPuzzleGrid grid(random);
+    ASSERT_TRUE(fixture::Cut(grid, picture, &edges)) << what << (messages.GetTexts().empty() ? "" : messages.GetTexts()[0]);
+    ASSERT_EQ(grid.GetColumns(), 10);
+    ASSERT_EQ(grid.GetRows(), 8);
+    ExpectNoFaults(grid, edges, what + " with random edges");
+
+    std::set<int> vertical, horizontal;
+    UseEveryEdge(grid, edges, vertical, horizontal);
+    EXPECT_EQ(int(vertical.size()), edges.GetVerticalEdgeCount()) << what;
+    EXPECT_EQ(int(horizontal.size()), edges.GetHorizontalEdgeCount()) << what;
+    ExpectNoFaults(grid, edges, what + " with every edge");
 }
 
 } // namespace

@@ -177,6 +177,24 @@ TEST_F(CutTest, GridLayoutLeavesGapsOfTwoFifthsOfACell)
     EXPECT_NE(puzzle.GetPiece(0)->GetPosition(), wxPoint(20, 20)) << "the order is shuffled";
 }
 
+TEST_F(CutTest, GridLayoutOrderIsThatOfInsertingAtRandomPlaces)
+{
+    ASSERT_TRUE(Cut(500, 300));
+    random.Seed(99);
+    ASSERT_TRUE(puzzle.ArrangePieces(wxRect(0, 0, 100000, 1000), false)); // one long row
+    std::vector<std::pair<int, int>> byX;
+    for (const auto& piece : puzzle.GetPieces())
+        byX.push_back({piece->GetPosition().x, piece->GetId()});
+    std::sort(byX.begin(), byX.end());
+
+    klRandom oracle(99);
+    std::vector<int> expected;
+    for (int id = 0; id < puzzle.GetPieceCount(); ++id)
+        expected.insert(expected.begin() + oracle.Below(int(expected.size())), id);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(byX[i].second, expected[i]) << "place " << i;
+}
+
 TEST_F(CutTest, TrayTooSmallStillGetsALayout)
 {
     ASSERT_TRUE(Cut(200, 150));
@@ -214,6 +232,43 @@ TEST_F(CutTest, ToothedPassGivesEveryPieceAToothedSide)
                 EXPECT_FALSE(puzzle.HasNoToothedSide(*puzzle.GetPiece(column + 10 * row), row, column))
                     << column << "," << row;
             }
+}
+
+TEST_F(CutTest, PiecesFromAFileGetTheSameMaskAgain)
+{
+    const wxString picture = fixture::WritePicture(temp, 200, 150);
+    ASSERT_TRUE(fixture::Cut(puzzle, picture, edges50.get()));
+    puzzle.GetPiece(5)->SetConnected(0, true);
+    std::vector<std::unique_ptr<klPuzzlePiece>> read;
+    for (int id = puzzle.GetPieceCount() - 1; id >= 0; --id) // a file holds them in stacking order
+        read.push_back(std::make_unique<klPuzzlePiece>(*puzzle.GetPiece(id)));
+
+    klRandom other(99);
+    klPuzzleGrid loaded(other);
+    const klEdgeSet* edges = edges50.get();
+    loaded.AdoptEdgeSet(std::move(edges50));
+    ASSERT_TRUE(loaded.AdoptPieces(4, 3, std::move(read)));
+    ASSERT_TRUE(loaded.Create(picture, -1, -1, wxSize(200, 150), 3, klCREATE_GIVEN_SIZE, fixture::Options(nullptr)));
+    EXPECT_EQ(loaded.GetEdgeSet(), edges);
+    EXPECT_EQ(loaded.GetEdgeEffect(), 3);
+    EXPECT_TRUE(loaded.GetPiece(5)->IsConnected(0)) << "loaded pieces keep their state";
+    ASSERT_EQ(loaded.GetMask().GetWidth(), puzzle.GetMask().GetWidth());
+    int differing = 0;
+    for (int y = 0; y < loaded.GetMask().GetHeight(); ++y)
+        for (int x = 0; x < loaded.GetMask().GetWidth(); ++x)
+            differing += loaded.GetMask().Get(x, y) != puzzle.GetMask().Get(x, y);
+    EXPECT_EQ(differing, 0);
+
+    // Ids that do not name every place once are refused.
+    for (std::vector<int> ids : {std::vector<int>{0, 1, 1, 3}, {0, 1, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}}) {
+        std::vector<std::unique_ptr<klPuzzlePiece>> pieces;
+        for (int id : ids) {
+            pieces.push_back(std::make_unique<klPuzzlePiece>());
+            pieces.back()->SetId(id);
+        }
+        EXPECT_FALSE(loaded.AdoptPieces(2, 2, std::move(pieces)));
+        EXPECT_EQ(loaded.GetPieceCount(), 0);
+    }
 }
 
 TEST_F(CutTest, ProgressAdvancesToTheEnd)
@@ -341,23 +396,34 @@ TEST_F(CutTest, OutlineWithAGapFailsTheCut)
 
 TEST_F(CutTest, PictureDataKeepsFileBytesOrItsJpegEncoding)
 {
-    const wxString png = fixture::WritePicture(temp, 120, 100);
-    wxFFile file(png, "rb");
-    std::vector<std::uint8_t> fileBytes(std::size_t(file.Length()));
-    file.Read(fileBytes.data(), fileBytes.size());
-    wxImage image(png);
+    wxImage image(fixture::WritePicture(temp, 120, 100));
+    const wxString png = temp.File("picture.png"), jpg = temp.File("picture.jpg");
+    ASSERT_TRUE(image.SaveFile(png, wxBITMAP_TYPE_PNG) && image.SaveFile(jpg, wxBITMAP_TYPE_JPEG));
+    auto bytesOf = [](const wxString& path) {
+        wxFFile file(path, "rb");
+        std::vector<std::uint8_t> bytes(std::size_t(file.Length()));
+        file.Read(bytes.data(), bytes.size());
+        return bytes;
+    };
 
-    klImageData kept;
-    ASSERT_TRUE(kept.Set(png, klImageData::kPng, image, false));
-    EXPECT_EQ(kept.GetType(), klImageData::kPng);
-    EXPECT_EQ(kept.GetBytes(), fileBytes);
-
-    klImageData jpeg;
-    ASSERT_TRUE(jpeg.Set(png, klImageData::kPng, image, true));
-    EXPECT_EQ(jpeg.GetType(), klImageData::kJpeg);
-    wxImage decoded;
-    ASSERT_TRUE(jpeg.Load(decoded));
-    EXPECT_EQ(decoded.GetSize(), wxSize(120, 100));
+    const struct {
+        wxString path;
+        int type;
+        bool saveAsJpeg;
+        int keptType;
+        bool fileBytes;
+    } cases[] = {{png, klImageData::kPng, false, klImageData::kPng, true},
+                 {png, klImageData::kPng, true, klImageData::kJpeg, false},
+                 {jpg, klImageData::kJpeg, true, klImageData::kJpeg, true}};
+    for (const auto& c : cases) {
+        klImageData kept;
+        ASSERT_TRUE(kept.Set(c.path, c.type, image, c.saveAsJpeg)) << c.path;
+        EXPECT_EQ(kept.GetType(), c.keptType) << c.path;
+        EXPECT_EQ(kept.GetBytes() == bytesOf(c.path), c.fileBytes) << c.path;
+        wxImage decoded;
+        ASSERT_TRUE(kept.Load(decoded));
+        EXPECT_EQ(decoded.GetSize(), wxSize(120, 100));
+    }
 
     EXPECT_FALSE(klImageData().Set(png, klImageData::kNone, image, true));
     EXPECT_EQ(klImageData::TypeFromPath("a/b.JPEG"), klImageData::kJpeg);
@@ -380,7 +446,7 @@ TEST_F(CutTest, SavesThePictureAsBmp)
 TEST(PuzzleKinds, OnlyGridPuzzlesAndKnownEffects)
 {
     klRandom random;
-    std::unique_ptr<klPuzzle> grid(klPuzzle::CreatePuzzle(1, random));
+    const std::unique_ptr<klPuzzle> grid = klPuzzle::CreatePuzzle(1, random);
     EXPECT_NE(dynamic_cast<klPuzzleGrid*>(grid.get()), nullptr);
     EXPECT_EQ(klPuzzle::CreatePuzzle(2, random), nullptr);
     EXPECT_EQ(klPuzzle::EdgeEffectFromName("Smart Outline"), 4);

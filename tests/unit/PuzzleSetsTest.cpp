@@ -40,13 +40,16 @@ TEST(PuzzleSets, MissingRootIsReportedAndKeepsTheLibrary)
     ASSERT_TRUE(library.Load(tree.GetRoot()));
     ASSERT_EQ(library.GetCount(), 1);
 
-    klMessageCatcher catcher;
-    EXPECT_FALSE(library.Load(tree.Path("nowhere")));
-    ASSERT_EQ(catcher.GetMessages().size(), 1u);
-    EXPECT_EQ(catcher.GetMessages()[0].text, kNoRoot);
-    EXPECT_EQ(catcher.GetMessages()[0].caption, "Message");
-    EXPECT_EQ(catcher.GetMessages()[0].style, wxOK | wxCENTRE);
-    EXPECT_EQ(library.GetCount(), 1);
+    tree.WriteText("file", "a file is no folder");
+    for (const char* root : {"nowhere", "file"}) {
+        klMessageCatcher catcher;
+        EXPECT_FALSE(library.Load(tree.Path(root))) << root;
+        ASSERT_EQ(catcher.GetMessages().size(), 1u) << root;
+        EXPECT_EQ(catcher.GetMessages()[0].text, kNoRoot);
+        EXPECT_EQ(catcher.GetMessages()[0].caption, "Message");
+        EXPECT_EQ(catcher.GetMessages()[0].style, wxOK | wxCENTRE);
+        EXPECT_EQ(library.GetCount(), 1) << root;
+    }
 }
 
 TEST(PuzzleSets, SetWithoutDescriptionIsNamedAfterItsFolderAndTriesEverySubfolder)

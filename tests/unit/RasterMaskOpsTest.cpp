@@ -82,8 +82,12 @@ TEST(RasterHitTest, PointHitsOnlyInsideTheRectangleWhereTheMaskIsSet)
         {10, 22, false}, {12, 22, false},                   // just below it: also set there
         {9, 21, false},  {10, 19, false},                   // left of it and above it: set there
     };
+    const klMaskRuns runs(mask);
     for (const Case& c : cases)
+    {
         EXPECT_EQ(klHitTestMask(mask, 1, 1, rect, c.x, c.y), c.hit) << c.x << "," << c.y;
+        EXPECT_EQ(klHitTestMask(runs, 1, 1, rect, c.x, c.y), c.hit) << "runs " << c.x << "," << c.y;
+    }
 }
 
 TEST(RasterHitTest, MaskPixelsOutsideTheMaskNeverHit)
@@ -94,4 +98,6 @@ TEST(RasterHitTest, MaskPixelsOutsideTheMaskNeverHit)
     EXPECT_FALSE(klHitTestMask(mask, 0, 0, rect, 2, 1));
     EXPECT_FALSE(klHitTestMask(mask, -1, 0, rect, 0, 0));
     EXPECT_FALSE(klHitTestMask(klRasterMask(), 0, 0, rect, 0, 0));
+    EXPECT_FALSE(klHitTestMask(klMaskRuns(mask), -1, 0, rect, 0, 0));
+    EXPECT_FALSE(klHitTestMask(klMaskRuns(), 0, 0, rect, 0, 0));
 }

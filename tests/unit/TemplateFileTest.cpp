@@ -1,5 +1,5 @@
 #include "SamplePuzzleFile.h"
-#include "ScratchFolder.h"
+#include "TempDir.h"
 
 #include "formats/BinaryWriter.h"
 #include "formats/TemplateFile.h"
@@ -79,20 +79,20 @@ TEST(TemplateFile, RejectsWhatIsNotAGridTemplate)
 
 TEST(TemplateFile, TypeOfAFileOnDisk)
 {
-    ScratchFolder folder;
+    klTestTempDir folder;
     const std::vector<std::uint8_t> png = sample::Png(16, 9);
-    WriteFile(folder.Path("grid.klt"), TemplateBytes(1.03, 1, png));
-    WriteFile(folder.Path("other.klt"), TemplateBytes(1.03, 2, png));
-    WriteFile(folder.Path("photo.klt"), png);
+    WriteFile(folder / "grid.klt", TemplateBytes(1.03, 1, png));
+    WriteFile(folder / "other.klt", TemplateBytes(1.03, 2, png));
+    WriteFile(folder / "photo.klt", png);
 
-    EXPECT_EQ(klTemplateFile::GetTemplateType(folder.Path("grid.klt")), 1);
-    EXPECT_EQ(klTemplateFile::GetTemplateType(folder.Path("other.klt")), 2);
-    EXPECT_EQ(klTemplateFile::GetTemplateType(folder.Path("photo.klt")), 0);
-    EXPECT_EQ(klTemplateFile::GetTemplateType(folder.Path("missing.klt")), 0);
+    EXPECT_EQ(klTemplateFile::GetTemplateType(folder / "grid.klt"), 1);
+    EXPECT_EQ(klTemplateFile::GetTemplateType(folder / "other.klt"), 2);
+    EXPECT_EQ(klTemplateFile::GetTemplateType(folder / "photo.klt"), 0);
+    EXPECT_EQ(klTemplateFile::GetTemplateType(folder / "missing.klt"), 0);
 
     klTemplateFile file;
-    EXPECT_EQ(file.Load(folder.Path("grid.klt")), klTemplateFileError::None);
+    EXPECT_EQ(file.Load(folder / "grid.klt"), klTemplateFileError::None);
     EXPECT_EQ(file.picture.bytes, png);
-    EXPECT_EQ(file.Load(folder.Path("other.klt")), klTemplateFileError::UnknownKind);
-    EXPECT_EQ(file.Load(folder.Path("missing.klt")), klTemplateFileError::CannotOpen);
+    EXPECT_EQ(file.Load(folder / "other.klt"), klTemplateFileError::UnknownKind);
+    EXPECT_EQ(file.Load(folder / "missing.klt"), klTemplateFileError::CannotOpen);
 }

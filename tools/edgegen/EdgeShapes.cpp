@@ -67,6 +67,17 @@ void AddHead(std::vector<klEdgePoint>& keys, double cu, double cv, double lean, 
     }
 }
 
+// Straight segments between the key points: crisp teeth and facets.
+klEdgeCurve Polyline(const std::vector<klEdgePoint>& keys)
+{
+    klEdgeCurve curve;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        for (int k = 0; k < 20; ++k)
+            curve.push_back(Lerp(keys[i], keys[i + 1], k / 20.0));
+    curve.push_back(keys.back());
+    return curve;
+}
+
 void Flip(klEdgeCurve& curve, int sign)
 {
     for (klEdgePoint& p : curve)
@@ -79,22 +90,23 @@ double klEdgeRandom::Uniform(double low, double high) { return low + (high - low
 
 klEdgeCurve klClassicKnob(klEdgeRandom& random)
 {
-    const double c = random.Uniform(0.45, 0.55);        // where the neck stands
-    const double neck = random.Uniform(0.075, 0.095);   // half its width
-    const double r = random.Uniform(0.115, 0.14);       // head radius
-    const double rise = random.Uniform(0.17, 0.19);     // head centre above the boundary
-    const double shift = random.Uniform(-0.02, 0.02);   // head off the neck's axis
-    const double dip = random.Uniform(0.0, 0.02);       // shoulders sinking before the neck
-    const double squash = random.Uniform(0.92, 1.06);   // head a little wide or tall
+    const double c = random.Uniform(0.44, 0.56);        // where the neck stands
+    const double neck = random.Uniform(0.07, 0.09);     // half its width
+    const double r = random.Uniform(0.13, 0.16);        // head radius
+    const double rise = random.Uniform(0.19, 0.215);    // head centre above the boundary
+    const double shift = random.Uniform(-0.025, 0.025); // head off the neck's axis
+    const double lean = random.Uniform(-0.12, 0.12);    // head turned a little about its foot
+    const double dip = random.Uniform(0.0, 0.025);      // shoulders sinking before the neck
+    const double squash = random.Uniform(0.94, 1.06);   // head a little wide or tall
 
     std::vector<klEdgePoint> keys{{0, 0}, {c * 0.45, -dip * 0.3}};
-    keys.push_back({c - neck - 0.06, -dip});
+    keys.push_back({c - neck - 0.07, -dip});
     keys.push_back({c - neck, 0.02});
-    keys.push_back({c - neck * 0.8, rise - r * 0.75});
-    AddHead(keys, c + shift, rise, 0, [&](double a) { return r * (1 + (squash - 1) * std::cos(2 * a)); }, 7);
-    keys.push_back({c + neck * 0.8, rise - r * 0.75});
+    keys.push_back({c - neck * 0.75, rise - r * 0.8});
+    AddHead(keys, c + shift, rise, lean, [&](double a) { return r * (1 + (squash - 1) * std::cos(2 * a)); }, 7);
+    keys.push_back({c + neck * 0.75, rise - r * 0.8});
     keys.push_back({c + neck, 0.02});
-    keys.push_back({c + neck + 0.06, -dip});
+    keys.push_back({c + neck + 0.07, -dip});
     keys.push_back({1 - (1 - c) * 0.45, -dip * 0.3});
     keys.push_back({1, 0});
     klEdgeCurve curve = Spline(keys);
@@ -104,29 +116,31 @@ klEdgeCurve klClassicKnob(klEdgeRandom& random)
 
 klEdgeCurve klOrganicKnob(klEdgeRandom& random)
 {
-    const double c = random.Uniform(0.42, 0.58);
-    const double neck = random.Uniform(0.075, 0.1);
-    const double rx = random.Uniform(0.1, 0.135), ry = random.Uniform(0.1, 0.13);
-    const double rise = random.Uniform(0.16, 0.19);
-    const double lean = random.Uniform(-0.35, 0.35);
-    const double lump2 = random.Uniform(-0.08, 0.08), lump3 = random.Uniform(-0.07, 0.07);
+    const double c = random.Uniform(0.4, 0.6);
+    const double neck = random.Uniform(0.07, 0.1);
+    const double rx = random.Uniform(0.11, 0.15), ry = random.Uniform(0.12, 0.16);
+    const double rise = random.Uniform(0.18, 0.21);
+    const double lean = random.Uniform(-0.5, 0.5);
+    const double lump2 = random.Uniform(-0.1, 0.1), lump3 = random.Uniform(-0.08, 0.08);
     const double phase = random.Uniform(0, 2 * kPi);
-    const double wave1 = random.Uniform(-0.05, 0.05), wave2 = random.Uniform(-0.05, 0.05);
-    const double shoulder = random.Uniform(0.03, 0.05);
+    const double wave1 = random.Uniform(0.04, 0.09) * random.Sign();
+    const double wave2 = random.Uniform(0.04, 0.09) * random.Sign();
 
-    std::vector<klEdgePoint> keys{{0, 0}};
-    keys.push_back({(c - neck) * 0.4, wave1});
-    keys.push_back({(c - neck) * 0.75, -wave1 * 0.6});
-    keys.push_back({c - neck, shoulder * 0.3});
-    keys.push_back({c - neck * 0.75 + lean * 0.05, rise - ry * 0.8});
-    AddHead(keys, c + lean * 0.06, rise, lean * 0.5, [&](double a) {
+    // The shoulders swing to one side and back before the neck, like a ribbon.
+    std::vector<klEdgePoint> keys{{0, 0}, {0.08, 0}};
+    keys.push_back({(c - neck) * 0.5, wave1});
+    keys.push_back({(c - neck) * 0.85, -wave1 * 0.35});
+    keys.push_back({c - neck, 0.02});
+    keys.push_back({c - neck * 0.7 + lean * 0.05, rise - ry * 0.85});
+    AddHead(keys, c + lean * 0.07, rise, lean * 0.6, [&](double a) {
         const double ellipse = rx * ry / std::hypot(ry * std::cos(a), rx * std::sin(a));
         return ellipse * (1 + lump2 * std::sin(2 * a + phase) + lump3 * std::sin(3 * a + 2 * phase));
     }, 9);
-    keys.push_back({c + neck * 0.75 + lean * 0.05, rise - ry * 0.8});
-    keys.push_back({c + neck, shoulder * 0.3});
-    keys.push_back({c + neck + (1 - c - neck) * 0.25, wave2 * 0.6});
-    keys.push_back({c + neck + (1 - c - neck) * 0.6, -wave2});
+    keys.push_back({c + neck * 0.7 + lean * 0.05, rise - ry * 0.85});
+    keys.push_back({c + neck, 0.02});
+    keys.push_back({c + neck + (1 - c - neck) * 0.15, -wave2 * 0.35});
+    keys.push_back({c + neck + (1 - c - neck) * 0.5, wave2});
+    keys.push_back({0.92, 0});
     keys.push_back({1, 0});
     klEdgeCurve curve = Spline(keys);
     Flip(curve, random.Sign());
@@ -136,11 +150,11 @@ klEdgeCurve klOrganicKnob(klEdgeRandom& random)
 klEdgeCurve klToothedEdge(klEdgeRandom& random, int cell)
 {
     const int style = random.Below(3); // 0 zigzag, 1 square, 2 dovetail
-    const double from = random.Uniform(0.24, 0.28), to = 1 - random.Uniform(0.24, 0.28);
-    // Teeth of at least ten pixels, so that their gaps stay open.
-    const int most = std::max(2, int((to - from) * cell / 10));
+    const double from = random.Uniform(0.2, 0.25), to = 1 - random.Uniform(0.2, 0.25);
+    // Teeth of at least eight pixels, so that their gaps stay open.
+    const int most = std::max(2, int((to - from) * cell / 8));
     const int teeth = 2 + random.Below(most - 1);
-    const double height = random.Uniform(0.09, 0.14);
+    const double height = random.Uniform(0.12, 0.17);
     const double width = (to - from) / teeth;
     const int sign = random.Sign();
 
@@ -164,12 +178,36 @@ klEdgeCurve klToothedEdge(klEdgeRandom& random, int cell)
         keys.push_back({u + width, 0});
     }
     keys.push_back({1, 0});
-    // Straight segments keep the teeth crisp.
-    klEdgeCurve curve;
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-        for (int k = 0; k < 20; ++k)
-            curve.push_back(Lerp(keys[i], keys[i + 1], k / 20.0));
-    curve.push_back(keys.back());
+    klEdgeCurve curve = Polyline(keys);
     Flip(curve, sign);
+    return curve;
+}
+
+klEdgeCurve klAngularKnob(klEdgeRandom& random)
+{
+    const double c = random.Uniform(0.44, 0.56);
+    const double neck = random.Uniform(0.075, 0.095);
+    const double r = random.Uniform(0.14, 0.165);
+    const double rise = random.Uniform(0.19, 0.21);
+    const double kink = random.Uniform(-0.06, 0.06);
+    const int facets = 3 + random.Below(2);
+
+    // Straight shoulders with one kink, a straight neck and a head cut like a gem.
+    std::vector<klEdgePoint> keys{{0, 0}, {0.1, 0}, {(c - neck) * 0.6, kink}, {c - neck, 0}};
+    keys.push_back({c - neck * 0.7, rise - r * 0.6});
+    const double from = kPi * 1.2, to = -kPi * 0.2;
+    for (int i = 0; i <= facets; ++i) {
+        const double jitter = i == 0 || i == facets ? 0 : random.Uniform(-0.12, 0.12);
+        const double a = from + (to - from) * (i + jitter) / facets;
+        const double radius = r * random.Uniform(0.88, 1.08);
+        keys.push_back({c + radius * std::cos(a), rise + radius * std::sin(a)});
+    }
+    keys.push_back({c + neck * 0.7, rise - r * 0.6});
+    keys.push_back({c + neck, 0});
+    keys.push_back({c + neck + (1 - c - neck) * 0.4, -kink});
+    keys.push_back({0.9, 0});
+    keys.push_back({1, 0});
+    klEdgeCurve curve = Polyline(keys);
+    Flip(curve, random.Sign());
     return curve;
 }

@@ -32,6 +32,8 @@ private:
 klEdgeCurve klClassicKnob(klEdgeRandom& random);
 /// Organic knob: wavy shoulders and a lumpy, leaning, oval head.
 klEdgeCurve klOrganicKnob(klEdgeRandom& random);
+/// Angular knob: straight shoulders with a kink and a faceted head, like a cut gem.
+klEdgeCurve klAngularKnob(klEdgeRandom& random);
 /// Toothed edge: a row of zigzag, square or dovetail teeth across the middle of the edge; cell is
 /// the cell size in pixels, which decides how many teeth fit.
 klEdgeCurve klToothedEdge(klEdgeRandom& random, int cell);

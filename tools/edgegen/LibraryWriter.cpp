@@ -72,7 +72,9 @@ bool WriteEdgeSet(const wxString& folder, const klSetSpec& set, const klSizeSpec
     if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
     klEdgeRandom random(Seed(set.folder + "/" + size.folder, size.cell));
-    const auto plain = set.family == klSetSpec::kClassic ? klClassicKnob : klOrganicKnob;
+    const auto plain = set.family == klSetSpec::kClassic   ? klClassicKnob
+                       : set.family == klSetSpec::kOrganic ? klOrganicKnob
+                                                           : klAngularKnob;
     auto toothed = [&size](klEdgeRandom& r) { return klToothedEdge(r, size.cell); };
 
     std::string toothedNames;

@@ -15,7 +15,7 @@ struct klSizeSpec {
 
 /// One puzzle set: its folder, name, description and the families its edges come from.
 struct klSetSpec {
-    enum Family { kClassic, kOrganic };
+    enum Family { kClassic, kOrganic, kAngular };
     std::string folder;
     std::string name;
     std::string description;

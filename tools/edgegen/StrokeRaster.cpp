@@ -44,7 +44,7 @@ bool klCurveFitsCell(const klEdgeCurve& curve, int cell)
             return false;
         const double fromCorner = std::min(p.u, 1 - p.u) * cell;
         const double off = std::abs(p.v) * cell;
-        if (off > limit || (off > 0.25 && off > 0.85 * fromCorner - 1.5))
+        if (off > limit || (off > 0.25 && off > fromCorner - 3.0))
             return false;
     }
     return true;

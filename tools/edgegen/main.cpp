@@ -32,6 +32,7 @@ const std::vector<klSizeSpec> kSizes = {
 const std::vector<klSetSpec> kSets = {
     {"Normal", "Normal", "Classic jigsaw pieces with round knobs.", klSetSpec::kClassic, 16, 0},
     {"Wavy", "Wavy", "Pieces with wavy sides and lumpy, leaning knobs.", klSetSpec::kOrganic, 16, 0},
+    {"Crystal", "Crystal", "Pieces with straight, kinked sides and knobs cut like gems.", klSetSpec::kAngular, 16, 0},
     {"Toothed", "Toothed", "Round knobs and rows of teeth: every piece has at least one toothed side.",
      klSetSpec::kClassic, 12, 8},
 };

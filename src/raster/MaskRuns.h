@@ -1,0 +1,45 @@
+#pragma once
+// The set pixels of a mask as runs along each row. A puzzle's mask is mostly empty space around
+// the pieces' shapes; drawing a piece through its runs touches only the shape's pixels and never
+// reads the empty bytes around it, which is what makes a full tray redraw cheap.
+
+#include "raster/RasterMask.h"
+#include "raster/Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+class klMaskRuns
+{
+public:
+    /// Pixels begin .. end - 1 of a row are set.
+    struct Run
+    {
+        int begin;
+        int end;
+    };
+
+    klMaskRuns() = default;
+    explicit klMaskRuns(const klRasterMask& mask);
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    klRect GetBounds() const { return klRect(0, 0, m_width, m_height); }
+
+    /// The runs of row y, left to right, never touching each other.
+    const Run* RowBegin(int y) const { return m_runs.data() + m_rowStart[std::size_t(y)]; }
+    const Run* RowEnd(int y) const { return m_runs.data() + m_rowStart[std::size_t(y) + 1]; }
+
+    /// The first run of row y that ends after x (RowEnd when there is none).
+    const Run* FirstEndingAfter(int y, int x) const;
+
+    /// Whether (x, y) is set; false outside the mask.
+    bool Get(int x, int y) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint32_t> m_rowStart;  ///< index of each row's first run; one more for the end
+    std::vector<Run> m_runs;
+};

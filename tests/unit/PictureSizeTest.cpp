@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/quantize.h>
+
+#include "formats/PictureSize.h"
+
+namespace {
+
+std::vector<std::uint8_t> Encode(const wxImage& image, wxBitmapType type)
+{
+    wxMemoryOutputStream out;
+    wxImage encoded = image;
+    if (type == wxBITMAP_TYPE_GIF) // GIF needs a palette
+        wxQuantize::Quantize(image, encoded);
+    EXPECT_TRUE(encoded.SaveFile(out, type)) << type;
+    std::vector<std::uint8_t> bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+TEST(PictureSize, ReadsTheSizeFromEveryHeader)
+{
+    wxImage image(37, 21);
+    image.SetRGB(wxRect(0, 0, 37, 21), 200, 30, 90);
+    for (wxBitmapType type : {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_PNG,
+                              wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_PCX}) {
+        const std::vector<std::uint8_t> bytes = Encode(image, type);
+        int width = 0, height = 0;
+        ASSERT_TRUE(klPictureSizeFromHeader(bytes, type, width, height)) << type;
+        EXPECT_EQ(width, 37) << type;
+        EXPECT_EQ(height, 21) << type;
+        // Cut short before the size, or read as another type, the header tells nothing.
+        const std::vector<std::uint8_t> stub(bytes.begin(), bytes.begin() + 6);
+        EXPECT_FALSE(klPictureSizeFromHeader(stub, type, width, height)) << type;
+        const int other = type == wxBITMAP_TYPE_PNG ? wxBITMAP_TYPE_JPEG : wxBITMAP_TYPE_PNG;
+        EXPECT_FALSE(klPictureSizeFromHeader(bytes, other, width, height)) << type;
+    }
+}
+
+TEST(PictureSize, JpegSizeFollowsLeadingSegments)
+{
+    // Start of image, a 6-byte application segment, then a frame of 4000 x 3000.
+    const std::vector<std::uint8_t> head = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x06, 'J', 'F', 'I', 'F',
+                                            0xFF, 0xC2, 0x00, 0x11, 0x08, 0x0B, 0xB8, 0x0F, 0xA0};
+    int width = 0, height = 0;
+    ASSERT_TRUE(klPictureSizeFromHeader(head, wxBITMAP_TYPE_JPEG, width, height));
+    EXPECT_EQ(width, 4000);
+    EXPECT_EQ(height, 3000);
+}
