@@ -1,5 +1,6 @@
 # Toolbar button pictures: the small set (16 x 15) and the large set (40 x 40, "_large"). Most
-# come from the public-domain Tango icon theme; the two tray buttons are our own drawings.
+# come from the public-domain Tango icon theme; the two tray buttons are our own drawings
+# (artwork.cmake).
 set(tango_dir /usr/share/icons/Tango)
 set(icons_out ${MOSAIKO_DATA_DIR}/icons)
 file(MAKE_DIRECTORY ${icons_out})
@@ -29,4 +30,3 @@ foreach(entry IN LISTS tango_buttons)
     DEPENDS ${tango_dir}/scalable/${source}.svg VERBATIM)
   list(APPEND MOSAIKO_DATA_OUTPUTS ${icons_out}/${button}.png ${icons_out}/${button}_large.png)
 endforeach()
-# The two tray buttons (window1, window2) are drawn by artwork.cmake.

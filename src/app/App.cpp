@@ -18,12 +18,11 @@
 #include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
-#include "formats/ImageType.h"
 #include "frame/CommandGuard.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuBuilder.h"
-#include "model/PuzzleDocument.h"
+#include "library/LibraryFiles.h"
 #include "platform/ConfigStore.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
@@ -103,11 +102,12 @@ void klApp::InitServices()
     wxToolTip::Enable(m_settings.m_showToolTips);
     g_ShowToolTips = m_settings.m_showToolTips;
     wxSystemOptions::SetOption("no-maskblt", m_settings.m_acceleratedDrawing ? 0 : 1);
+    m_blitter.EmptyContextCache();  // the blitter takes its path from the option just set
     InitHelp();
     SetAppName(m_settings.m_appDisplayName);
 
     m_docManager = new klDocManager;
-    m_puzzleSets.Load(MakeProgramPath("PuzzleSets"));
+    m_puzzleSets.Load(MakeProgramPath("PuzzleSets"));  // it reports its own problems
     LoadBackgroundTile();
     m_pieceMenu = klBuildPieceMenu();
     m_backgroundMenu = klBuildBackgroundMenu();
@@ -140,8 +140,8 @@ void klApp::LoadBackgroundTile()
     if (m_settings.m_backgroundBitmap.empty())
         m_settings.m_backgroundBitmap = MakeProgramPath("backgrounds/default.jpg");
     const wxString& path = m_settings.m_backgroundBitmap;
-    const klImageType type = klImageTypeFromName(path);
-    if (type == klIMAGE_NONE)
+    const wxBitmapType type = klImageTypeFromName(path);
+    if (type == wxBITMAP_TYPE_INVALID)
         return;
     if (!wxFileName::FileExists(path)) {
         if (m_settings.m_backgroundStyle == _("Bitmap"))
@@ -150,7 +150,7 @@ void klApp::LoadBackgroundTile()
     }
     wxLogNull quiet;  // an undecodable tile leaves the background as it is
     wxImage tile;
-    if (tile.LoadFile(path, static_cast<wxBitmapType>(type)))
+    if (tile.LoadFile(path, type))
         m_settings.m_backgroundTile = wxBitmap(tile);
 }
 
@@ -384,9 +384,12 @@ void klApp::WaitForSplash()
     }
     wxEventLoopActivator activate(loop);
     while (m_splash) {
-        while (!loop->Pending() && loop->ProcessIdle()) {
+        // Events queued within the game (CallAfter, posted events) count as events too.
+        ProcessPendingEvents();
+        while (m_splash && !loop->Pending() && loop->ProcessIdle()) {
         }
-        loop->Dispatch();
+        if (m_splash)
+            loop->Dispatch();
     }
     if (top)
         top->Enable(true);

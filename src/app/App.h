@@ -8,6 +8,7 @@
 
 #include "frame/Settings.h"
 #include "library/PuzzleSets.h"
+#include "play/MaskedBlitter.h"
 
 class klDocManager;
 struct klCommandLine;
@@ -57,8 +58,8 @@ public:
     void ShowHelpContents();
 
     klSettings& GetSettings() { return m_settings; }
-    /// The puzzle library: every puzzle set beside the program.
-    const klPuzzleSets& GetPuzzleSets() const { return m_puzzleSets; }
+    klPuzzleSets& GetPuzzleSets() { return m_puzzleSets; }
+    klMaskedBlitter& GetBlitter() { return m_blitter; }
     klDocManager* GetDocManager() const { return m_docManager; }
     klMainFrame* GetMainFrame() const { return m_mainFrame; }
     /// The help window, closed with the main frame so that it does not outlive the game.
@@ -91,15 +92,16 @@ private:
 
     klDocManager* m_docManager = nullptr;
     wxString m_programDir;
+    klPuzzleSets m_puzzleSets;
     wxProgressDialog* m_progress = nullptr;
     klSettings m_settings;
-    klPuzzleSets m_puzzleSets;
     wxMenu* m_pieceMenu = nullptr;
     wxMenu* m_backgroundMenu = nullptr;
     wxMenu* m_editMenu = nullptr;
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxString m_pendingPicture;
     wxCursor m_handCursor;
+    klMaskedBlitter m_blitter;
     int m_progressValue = 0;
     klSplashScreen* m_splash = nullptr;
     klMainFrame* m_mainFrame = nullptr;

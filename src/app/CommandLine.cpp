@@ -3,7 +3,7 @@
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 
-#include "formats/ImageType.h"
+#include "library/LibraryFiles.h"
 
 klCommandLine klParseCommandLine(const std::vector<wxString>& args)
 {
@@ -31,7 +31,7 @@ klCommandLine klParseCommandLine(const std::vector<wxString>& args)
 klStartFileKind klStartFileKindOf(const wxString& file)
 {
     const wxString ext = wxFileName(file).GetExt().Lower();
-    if (klImageTypeFromName(file) != klIMAGE_NONE || ext == "klt")
+    if (klImageTypeFromName(file) != wxBITMAP_TYPE_INVALID || ext == "klt")
         return klStartFileKind::Picture;
     if (ext == "mko")
         return klStartFileKind::Puzzle;

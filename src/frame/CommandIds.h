@@ -59,8 +59,9 @@ enum {
     klID_PIECE_TO_BACK = 712,
     klID_PUZZLE_SETTINGS = 751,
 
-    klID_PASTE_NEW_PUZZLE = wxID_PASTE,
-    klID_SELECT_ALL = wxID_SELECTALL,
+    // Not wx's own Paste and Select All ids: the trays' commands never meant text editing.
+    klID_PASTE_NEW_PUZZLE = 5032,
+    klID_SELECT_ALL = 5036,
     // Today's document manager claims the old About id for print preview, so About keeps the
     // library's own About id.
     klID_ABOUT = wxID_ABOUT

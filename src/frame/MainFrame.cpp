@@ -190,7 +190,7 @@ void klMainFrame::OnClose(wxCloseEvent& event)
     // The help window is a top-level window of its own and must not keep the game running.
     if (wxHtmlHelpController* help = app.GetHelpController())
         help->Quit();
-    // The masked blitter's caches of work bitmaps are emptied here once the blitter exists.
+    app.GetBlitter().EmptyCaches();
     event.Skip();
 }
 

@@ -1,7 +1,5 @@
 #include "library/EdgeSet.h"
 
-#include "formats/ImageType.h"
-
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 #include "formats/EdgeSetBlock.h"
@@ -86,13 +84,13 @@ bool klEdgeSet::Load(const wxString& directory)
 void klEdgeSet::LoadEdgeImage(const wxString& folder, const wxString& name, const wxArrayString& toothed)
 {
     const wxString path = klJoinLibraryPath(folder, name);
-    const klImageType type = klImageTypeFromName(name);
-    if (type == klIMAGE_NONE)
+    const wxBitmapType type = klImageTypeFromName(name);
+    if (type == wxBITMAP_TYPE_INVALID)
         return;
     wxImage image;
     {
         wxLogNull quiet;
-        image.LoadFile(path, wxBitmapType(type));
+        image.LoadFile(path, type);
     }
     // An image too large for the puzzle file's edge-set block could not be saved with a puzzle.
     if (!image.IsOk() || image.GetWidth() > klEdgeSetBlock::kMaxImageSide ||

@@ -67,3 +67,21 @@ std::unique_ptr<wxFileConfig> klOpenLibraryConfig(const wxString& path)
     config->SetExpandEnvVars(false);
     return config;
 }
+
+wxBitmapType klImageTypeFromName(const wxString& name)
+{
+    const wxString ext = wxFileName(name).GetExt().Lower();
+    if (ext == "jpg" || ext == "jpeg")
+        return wxBITMAP_TYPE_JPEG;
+    if (ext == "gif")
+        return wxBITMAP_TYPE_GIF;
+    if (ext == "bmp")
+        return wxBITMAP_TYPE_BMP;
+    if (ext == "png")
+        return wxBITMAP_TYPE_PNG;
+    if (ext == "pcx")
+        return wxBITMAP_TYPE_PCX;
+    if (ext == "tif" || ext == "tiff")
+        return wxBITMAP_TYPE_TIFF;
+    return wxBITMAP_TYPE_INVALID;
+}

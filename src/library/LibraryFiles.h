@@ -27,3 +27,6 @@ wxArrayString klSplitLibraryList(const wxString& value);
 /// Opens a ".cnf" file (key=value lines without groups) for reading only; null when it cannot be read.
 std::unique_ptr<wxFileConfig> klOpenLibraryConfig(const wxString& path);
 
+/// The image type a file name's extension stands for (compared in lower case), or
+/// wxBITMAP_TYPE_INVALID when it is not a picture.
+wxBitmapType klImageTypeFromName(const wxString& name);

@@ -1,6 +1,5 @@
 #include "LibraryTree.h"
 
-#include "formats/ImageType.h"
 #include "library/Edge.h"
 #include "library/LibraryFiles.h"
 
@@ -43,7 +42,7 @@ void klLibraryTree::WriteText(const wxString& relative, const wxString& text) co
 void klLibraryTree::WriteEdgeImage(const wxString& relative, const klRasterMask& strokes) const
 {
     wxFileName::Mkdir(wxFileName(Path(relative)).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    ASSERT_TRUE(klEdge::ImageFromStrokes(strokes).SaveFile(Path(relative), wxBitmapType(klImageTypeFromName(relative))));
+    ASSERT_TRUE(klEdge::ImageFromStrokes(strokes).SaveFile(Path(relative), klImageTypeFromName(relative)));
 }
 
 klRasterMask klTestStrokes(int width, int height, int seed)
