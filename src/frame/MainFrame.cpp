@@ -89,8 +89,12 @@ void klMainFrame::CreateTrays()
     const wxSize size = GetClientSize();
     m_tray1 = new klPuzzleCanvas(this, klID_TRAY1, wxPoint(0, 0), size, wxSUNKEN_BORDER);
     m_tray2 = new klPuzzleCanvas(this, klID_TRAY2, wxPoint(0, 0), size, wxSUNKEN_BORDER);
-    m_tray1->SetCursor(wxCursor(wxCURSOR_HAND));
-    m_tray2->SetCursor(wxCursor(wxCURSOR_HAND));
+    // The theme joins the background once the settings hold it.
+    const klTrayBackground background = klTrayBackground::FromSettings(wxGetApp().GetSettings(), nullptr);
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
+        tray->SetBackground(background);
+        tray->SetBlitter(&wxGetApp().GetBlitter());
+    }
     m_tray2->Hide();
     m_currentTray = m_tray1;
 }

@@ -63,7 +63,7 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
         m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &m_puzzle.GetMask(), mask.x, mask.y);
     else
         klMaskedCopy(dest, drawn.x, drawn.y, m_puzzle.GetBitmap(), klRect(sourceX, sourceY, drawn.width, drawn.height),
-                     m_puzzle.GetMask(), mask.x, mask.y, op);
+                     m_puzzle.GetMaskRuns(), mask.x, mask.y, op);
     if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
         DrawOutline(piece, dest, b, clip);
 }
@@ -119,8 +119,16 @@ void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& d
         }
         const klRect part = klRect(at.x, at.y, w, h).Intersect(limit);
         if (!part.IsEmpty())
-            klPaintMask(dest, part.x, part.y, edge->GetStrokes(), part.Offset(-at.x, -at.y), kStrokeColour);
+            klPaintMask(dest, part.x, part.y, StrokeRuns(*edge), part.Offset(-at.x, -at.y), kStrokeColour);
     }
+}
+
+const klMaskRuns& klPieceDrawing::StrokeRuns(const klEdge& edge) const
+{
+    auto found = m_strokeRuns.find(&edge);
+    if (found == m_strokeRuns.end())
+        found = m_strokeRuns.emplace(&edge, klMaskRuns(edge.GetStrokes())).first;
+    return found->second;
 }
 
 bool klPieceDrawing::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const

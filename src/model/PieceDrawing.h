@@ -13,12 +13,15 @@
 // A border line covers t + 1 pixels from the cell's corner: the left and top lines on the cell's
 // first column and row, the right and bottom lines just past its last column and row.
 
+#include "raster/MaskRuns.h"
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
 
+#include <unordered_map>
 #include <vector>
 #include <wx/gdicmn.h>
 
+class klEdge;
 class klMaskedBlitter;
 class klPuzzleGrid;
 class klPuzzlePiece;
@@ -54,7 +57,11 @@ private:
     void DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell, int row, int column,
                         const klRect& limit) const;
 
+    /// The strokes of an edge as runs, made the first time this drawing pass needs them.
+    const klMaskRuns& StrokeRuns(const klEdge& edge) const;
+
     const klPuzzleGrid& m_puzzle;
     klMaskedBlitter* m_blitter;
     klPixel m_outlineColour;
+    mutable std::unordered_map<const klEdge*, klMaskRuns> m_strokeRuns;
 };

@@ -13,6 +13,7 @@
 
 #include "model/ImageData.h"
 #include "raster/RasterImage.h"
+#include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
 
@@ -108,6 +109,8 @@ public:
     const klRasterImage& GetBitmap() const { return m_picture; }
     /// The jigsaw mask: one slot per piece, non-zero where the piece is opaque.
     const klRasterMask& GetMask() const { return m_mask; }
+    /// The same mask as runs of set pixels per row, for drawing pieces quickly.
+    const klMaskRuns& GetMaskRuns() const { return m_maskRuns; }
 
     /// Writes the picture as BMP to path (for the wallpaper); false when it cannot.
     bool SavePictureAs(const wxString& path) const;
@@ -149,6 +152,7 @@ protected:
     wxString m_picturePath;
     klRasterImage m_picture;
     klRasterMask m_mask;
+    klMaskRuns m_maskRuns;
     int m_rows = 0;
     int m_columns = 0;
     int m_width = 0;

@@ -259,6 +259,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
         m_mask = klRasterMask();
+        m_maskRuns = klMaskRuns();
         m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
@@ -300,6 +301,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     }
     if (newGrid)
         LinkNeighbours();
+    m_maskRuns = klMaskRuns(m_mask);
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);

@@ -1,5 +1,6 @@
 #include "play/PuzzleCanvas.h"
 
+#include "frame/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
 #include "play/TrayOverlay.h"
@@ -105,13 +106,9 @@ void klPuzzleCanvas::UnselectAll()
 
 void klPuzzleCanvas::ShowOtherTray()
 {
-    auto* other = wxDynamicCast(GetParent()->FindWindow(GetId() == kTray1Id ? kTray2Id : kTray1Id), klPuzzleCanvas);
-    if (!other)
-        return;
-    Hide();
-    other->SetSize(GetParent()->GetClientSize());
-    other->Show();
-    other->SetFocus();
+    auto* frame = wxDynamicCast(GetParent(), klMainFrame);
+    if (frame)
+        frame->SetCurrentTray(frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1());
 }
 
 void klPuzzleCanvas::OnPaint(wxPaintEvent&)

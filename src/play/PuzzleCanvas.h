@@ -12,10 +12,6 @@ class klTrayOverlay;
 class klPuzzleCanvas : public wxWindow
 {
 public:
-    /// Window ids of Tray 1 and Tray 2.
-    static constexpr wxWindowID kTray1Id = 504;
-    static constexpr wxWindowID kTray2Id = 505;
-
     klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxSUNKEN_BORDER);
 

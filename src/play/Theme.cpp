@@ -1,5 +1,6 @@
 #include "play/Theme.h"
 
+#include "library/LibraryFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
 #include "raster/MaskedCopy.h"
@@ -29,26 +30,6 @@ constexpr wxFileOffset g_maxThemeFileBytes = 64 * 1024;
 // Theme pictures are tiles and frame parts, never whole photographs of huge size.
 constexpr wxFileOffset g_maxPictureBytes = 64 * 1024 * 1024;
 constexpr long long g_maxPicturePixels = 40LL * 1000 * 1000;
-
-wxBitmapType TypeFromExtension(const wxString& name)
-{
-    const wxString ext = name.AfterLast('.').Lower();
-    if (name.Find('.') == wxNOT_FOUND)
-        return wxBITMAP_TYPE_INVALID;
-    if (ext == "jpg" || ext == "jpeg")
-        return wxBITMAP_TYPE_JPEG;
-    if (ext == "gif")
-        return wxBITMAP_TYPE_GIF;
-    if (ext == "bmp")
-        return wxBITMAP_TYPE_BMP;
-    if (ext == "png")
-        return wxBITMAP_TYPE_PNG;
-    if (ext == "pcx")
-        return wxBITMAP_TYPE_PCX;
-    if (ext == "tif" || ext == "tiff")
-        return wxBITMAP_TYPE_TIFF;
-    return wxBITMAP_TYPE_INVALID;
-}
 
 // A picture name from the theme file, made relative to the theme's folder, or empty when it would
 // leave that folder.
@@ -133,7 +114,7 @@ bool klTheme::Load(const wxString& path)
 bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
 {
     const wxString relative = ContainedRelativeName(value);
-    const wxBitmapType type = TypeFromExtension(relative);
+    const wxBitmapType type = klImageTypeFromName(relative);
     if (relative.empty() || type == wxBITMAP_TYPE_INVALID)
         return false;
     const wxString full = folder + "/" + relative;

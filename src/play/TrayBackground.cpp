@@ -1,11 +1,24 @@
 #include "play/TrayBackground.h"
 
+#include "frame/Settings.h"
 #include "platform/RasterConversion.h"
 #include "play/Theme.h"
 #include "raster/Fill.h"
 #include "raster/Tiling.h"
 
 #include <wx/image.h>
+
+klTrayBackground klTrayBackground::FromSettings(const klSettings& settings, const klTheme* theme)
+{
+    klTrayBackground background;
+    background.SetStyle(StyleFromName(settings.m_backgroundStyle));
+    const wxColour& colour = settings.m_backgroundColour;
+    background.SetColour(klRgb(colour.Red(), colour.Green(), colour.Blue()));
+    if (settings.m_backgroundTile.IsOk())
+        background.SetTile(settings.m_backgroundTile.ConvertToImage());
+    background.SetTheme(theme);
+    return background;
+}
 
 klTrayBackground::Style klTrayBackground::StyleFromName(const wxString& name)
 {

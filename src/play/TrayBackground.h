@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+class klSettings;
 class klTheme;
 class wxImage;
 
@@ -15,6 +16,8 @@ class klTrayBackground
 public:
     enum Style { ColourStyle, BitmapStyle, ThemeStyle };
 
+    /// The background the settings ask for: their style, colour and decoded tile, and theme.
+    static klTrayBackground FromSettings(const klSettings& settings, const klTheme* theme);
     /// "Bitmap" and "Theme" name their styles; every other text means a plain colour.
     static Style StyleFromName(const wxString& name);
 

@@ -114,3 +114,22 @@ void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klRasterMask& mas
                 d[i] = colour;
     }
 }
+
+void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klMaskRuns& mask, const klRect& maskRect,
+                 klPixel colour)
+{
+    const klRect block = klRect(0, 0, maskRect.width, maskRect.height)
+                             .Intersect(mask.GetBounds().Offset(-maskRect.x, -maskRect.y))
+                             .Intersect(dst.GetBounds().Offset(-dstX, -dstY));
+    if (block.IsEmpty())
+        return;
+    const int from = maskRect.x + block.x, to = from + block.width;
+    for (int j = block.y; j < block.GetBottom(); ++j)
+    {
+        const int my = maskRect.y + j;
+        klPixel* d = dst.Row(dstY + j) + dstX - maskRect.x;
+        const klMaskRuns::Run* end = mask.RowEnd(my);
+        for (const klMaskRuns::Run* run = mask.FirstEndingAfter(my, from); run != end && run->begin < to; ++run)
+            std::fill(d + std::max(run->begin, from), d + std::min(run->end, to), colour);
+    }
+}

@@ -23,3 +23,6 @@ void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& s
 /// or a shape drawn as a stencil.
 void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klRasterMask& mask, const klRect& maskRect,
                  klPixel colour);
+/// The same through the mask's runs: thin strokes cost their own pixels, not their box's.
+void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klMaskRuns& mask, const klRect& maskRect,
+                 klPixel colour);

@@ -1,6 +1,7 @@
 #include "play/PuzzleCanvas.h"
 
 #include "../unit/TrayFixture.h"
+#include "frame/CommandIds.h"
 #include "play/TrayOverlay.h"
 #include "raster/Fill.h"
 
@@ -72,7 +73,7 @@ struct ShownTray {
     // gives windows and borders are not the tray's pixels.
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Tray", wxPoint(0, 0), wxSize(260, 200));
     wxWindow* margin = new wxWindow(frame, wxID_ANY);
-    klPuzzleCanvas* canvas = new klPuzzleCanvas(margin, klPuzzleCanvas::kTray1Id, wxPoint(20, 20), wxSize(200, 140),
+    klPuzzleCanvas* canvas = new klPuzzleCanvas(margin, klID_TRAY1, wxPoint(20, 20), wxSize(200, 140),
                                                 wxBORDER_NONE);
 
     ShownTray()

@@ -132,6 +132,22 @@ TEST(RasterMaskedCopy, PaintMaskDrawsTheStencilInOneColour)
     EXPECT_EQ(RowsFromImage(dst), (Rows{"rWW", "Krr", "WKK"}));
 }
 
+TEST(RasterMaskedCopy, PaintThroughRunsDrawsTheSameStencil)
+{
+    const klRasterMask strokes = MaskFromRows({"#..##.", ".#...#", "..###."});
+    const klMaskRuns runs(strokes);
+    const klRect rects[] = {{0, 0, 6, 3}, {1, 1, 4, 2}, {-2, -1, 9, 5}, {3, 0, 3, 3}};
+    const std::pair<int, int> places[] = {{0, 0}, {-1, 0}, {2, 1}, {-3, -1}};
+    for (const klRect& r : rects)
+        for (auto [x, y] : places)
+        {
+            klRasterImage viaMask = ImageFromRows({"WWWWW", "WWWWW", "WWWWW"}), viaRuns = viaMask;
+            klPaintMask(viaMask, x, y, strokes, r, PixelOf('K'));
+            klPaintMask(viaRuns, x, y, runs, r, PixelOf('K'));
+            EXPECT_EQ(RowsFromImage(viaRuns), RowsFromImage(viaMask)) << r.x << "," << r.y << " at " << x << "," << y;
+        }
+}
+
 TEST(RasterMaskedCopy, AgreesWithAPixelByPixelCopyOnMasksOfRuns)
 {
     // Masks made of runs of set and unset pixels of any length, with any non-zero byte as set,

@@ -1,0 +1,107 @@
+// A tray in play: a 1920 x 1200 picture cut into about 1000 pieces ("Regular", 48-pixel cells),
+// scattered at random over a 1920 x 1080 tray, drawn with Smart Outline. Measures a full redraw
+// of the backing image, the redraw and presentation of the area one moved piece leaves and
+// enters, and finding the piece under the pointer where there is none (every piece is tested).
+
+#include "BenchReport.h"
+
+#include "../tests/unit/PuzzleFixture.h"
+#include "platform/RasterConversion.h"
+#include "play/Tray.h"
+
+#include <wx/bitmap.h>
+#include <wx/init.h>
+
+namespace {
+
+constexpr int kTrayWidth = 1920, kTrayHeight = 1080;
+constexpr int kCell = 48;
+
+struct Scenario {
+    fixture::TempFolder temp;
+    std::unique_ptr<klEdgeSet> edges = fixture::MakeEdgeSet(temp, kCell, 8);
+    klRandom random{2024};
+    klPuzzleGrid puzzle{random};
+    klTray tray;
+    const klRect area{0, 0, kTrayWidth, kTrayHeight};
+    /// Points with no piece under them.
+    std::vector<wxPoint> empty;
+
+    Scenario()
+    {
+        klCutOptions options = fixture::Options(edges.get(), wxSize(kTrayWidth, kTrayHeight));
+        const wxString picture = fixture::WritePicture(temp, 1920, 1200);
+        if (!puzzle.Create(picture, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
+                           klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options))
+            std::abort();
+        tray.FillFromPuzzle(puzzle);
+        tray.SetPuzzle(&puzzle);
+        klTrayBackground background;
+        background.SetColour(klRgb(0, 0, 0));
+        tray.SetBackground(background);
+        tray.UpdateBacking(area, true);
+        for (int y = 0; y < kTrayHeight && empty.size() < 64; y += 37)
+            for (int x = 0; x < kTrayWidth && empty.size() < 64; x += 53)
+                if (!tray.PieceAt(wxPoint(x, y)))
+                    empty.emplace_back(x, y);
+    }
+};
+
+Scenario& GetScenario()
+{
+    static Scenario scenario;
+    return scenario;
+}
+
+void FullRedraw(benchmark::State& state)
+{
+    Scenario& s = GetScenario();
+    for (auto _ : state) {
+        s.tray.UpdateBacking(s.area, true);
+        benchmark::DoNotOptimize(s.tray.GetBacking().Data());
+    }
+}
+
+// Moves one piece back and forth by half a cell, redraws the union of where it was and where it
+// is, and turns that rectangle into the bitmap the paint handler draws.
+void PieceRedraw(benchmark::State& state)
+{
+    Scenario& s = GetScenario();
+    klPuzzlePiece* piece = s.tray.GetPieces()[s.tray.GetPieces().size() / 2];
+    int step = kCell / 2;
+    for (auto _ : state) {
+        const klRect before = klTray::BoundingRect({piece});
+        piece->SetPosition(piece->GetPosition() + wxPoint(step, step));
+        step = -step;
+        const klRect changed = before.Union(klTray::BoundingRect({piece}));
+        s.tray.UpdateBacking(s.area, true, &changed);
+        wxBitmap shown = klBitmapFromRaster(s.tray.GetBacking(), changed);
+        benchmark::DoNotOptimize(shown.IsOk());
+    }
+}
+
+void PieceAt(benchmark::State& state)
+{
+    Scenario& s = GetScenario();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.tray.PieceAt(s.empty[i]));
+        i = (i + 1) % s.empty.size();
+    }
+}
+
+BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer wx;
+    wxInitAllImageHandlers();
+    klBench::AddRatio("full-redraw", "FullRedraw", (long long)kTrayWidth * kTrayHeight);
+    klBench::AddFraction("piece-redraw", "PieceRedraw", "full-redraw", "FullRedraw");
+    klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
+    return klBench::Main(argc, argv);
+}
