@@ -23,6 +23,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MenuBuilder.h"
 #include "library/LibraryFiles.h"
+#include "model/PuzzleDocument.h"
 #include "platform/ConfigStore.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"

@@ -45,7 +45,7 @@ std::unique_ptr<klPuzzle> klMakeNewPuzzle(const wxString& path, int kind, const 
                                           const klCutOptions& options, klRandom& random)
 {
     if (!IsTemplatePath(path)) {
-        std::unique_ptr<klPuzzle> puzzle(klPuzzle::CreatePuzzle(kind, random));
+        std::unique_ptr<klPuzzle> puzzle = klPuzzle::CreatePuzzle(kind, random);
         if (!puzzle || !puzzle->Create(path, -1, choice.percent, choice.size, choice.edgeEffect,
                                        CreateFlags(choice), options))
             return nullptr;
@@ -55,7 +55,7 @@ std::unique_ptr<klPuzzle> klMakeNewPuzzle(const wxString& path, int kind, const 
     klPuzzleTemplateDocument document;
     std::unique_ptr<klPuzzle> puzzle;
     if (document.LoadTemplate(path, options.caption))
-        puzzle.reset(klPuzzle::CreatePuzzle(kind, random));
+        puzzle = klPuzzle::CreatePuzzle(kind, random);
     if (puzzle && puzzle->CreateFromTemplate(*document.GetTemplate(), choice.percent, choice.size, choice.edgeEffect, options))
         return puzzle;
     if (options.progress)

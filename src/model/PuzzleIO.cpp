@@ -144,7 +144,7 @@ std::unique_ptr<klPuzzle> klOpenPuzzleFile(const wxString& path, klRandom& rando
         Fail(options, klPuzzleFileErrorMessage(error));
         return nullptr;
     }
-    std::unique_ptr<klPuzzle> puzzle(klPuzzle::CreatePuzzle(file.header.kind, random));
+    std::unique_ptr<klPuzzle> puzzle = klPuzzle::CreatePuzzle(file.header.kind, random);
     auto* grid = wxDynamicCast(puzzle.get(), klPuzzleGrid);
     if (!grid) {
         Fail(options, klPuzzleFileErrorMessage(klPuzzleFileError::UnknownKind));

@@ -32,7 +32,7 @@ wxString WriteTemplate(const fixture::TempFolder& temp, const wxString& name, st
     writer.WriteString("PUZZLE TEMPLATE");
     writer.WriteDouble(7.5);  // any version
     writer.WriteInt32(kind);
-    writer.WriteInt32(15);  // PNG
+    writer.WriteInt32(1);  // BMP, as the fixture writes its pictures
     writer.WriteInt32(std::int32_t(picture.size()));
     writer.WriteBytes(picture);
     return path;
@@ -89,7 +89,7 @@ TEST_F(PuzzleTemplateTest, LoadingKeepsThePictureOfAGridTemplate)
     ASSERT_TRUE(wxDynamicCast(loaded, klGridPuzzleTemplate));
     EXPECT_EQ(loaded->GetOwner(), &document);
     EXPECT_EQ(loaded->GetPictureData().GetBytes(), png);
-    EXPECT_EQ(loaded->GetPictureData().GetType(), 15);
+    EXPECT_EQ(loaded->GetPictureData().GetType(), 1);
     EXPECT_EQ(loaded->GetPicture().GetSize(), wxSize(100, 60));
 }
 
