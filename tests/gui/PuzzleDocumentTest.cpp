@@ -7,9 +7,12 @@
 #include "GameTest.h"
 #include "app/App.h"
 #include "app/DocManager.h"
+#include "app/PuzzleView.h"
+#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
+#include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"
 
 namespace {
@@ -126,6 +129,36 @@ TEST_F(PuzzleDocumentTest, PictureNamedLikeAPuzzleFileIsNotOpened)
     EXPECT_EQ(m_messages.GetTexts()[0], "Sorry, this is not a valid puzzle file.");
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
     EXPECT_TRUE(Frame().GetTray1()->GetPieces().empty());
+}
+
+TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
+{
+    ASSERT_TRUE(StartGame({WritePicture("Lake.png")}));
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    auto* view = wxDynamicCast(Document()->GetFirstView(), klPuzzleView);
+    ASSERT_TRUE(view);
+    klSettings& settings = App().GetSettings();
+    settings.m_previewSize = 5000;  // wider than the picture
+
+    SendCommand(klID_SHOW_PREVIEW);
+    klPreviewFrame* preview = view->GetPreviewFrame();
+    ASSERT_TRUE(preview);
+    const int pictureWidth = Document()->GetPuzzle()->GetSize(false).x;
+    EXPECT_EQ(preview->GetPreviewWidth(), pictureWidth) << "the preview never enlarges the picture";
+    EXPECT_EQ(settings.m_previewSize, pictureWidth);
+    EXPECT_EQ(preview->GetClientSize().x, pictureWidth);
+
+    SendCommand(klID_SHOW_PREVIEW);
+    EXPECT_EQ(view->GetPreviewFrame(), preview) << "one preview per puzzle";
+    preview->Zoom(false);
+    EXPECT_EQ(preview->GetPreviewWidth(), pictureWidth - 20);
+    EXPECT_EQ(settings.m_previewSize, pictureWidth - 20);
+
+    Document()->Modify(false);
+    SendCommand(wxID_CLOSE);
+    EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_FALSE(wxDynamicCast(window, klPreviewFrame) && !window->IsBeingDeleted()) << "the preview closed";
 }
 
 } // namespace
