@@ -66,7 +66,7 @@ bool klPuzzleDocument::OnCreate(const wxString& path, long flags)
         commands->ClearCommands();
     }
     m_puzzle.reset();
-    if (flags == wxDOC_NEW && !RunNewPuzzleFlow())
+    if ((flags & wxDOC_NEW) && !RunNewPuzzleFlow())
         return false;
     if (!wxDocument::OnCreate(path, flags))
         return false;
