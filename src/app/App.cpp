@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/DocManager.h"
 #include "app/PuzzleSize.h"
+#include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
 #include "frame/CommandGuard.h"
@@ -22,6 +23,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MenuBuilder.h"
 #include "library/LibraryFiles.h"
+#include "model/PuzzleDocument.h"
 #include "platform/ConfigStore.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
@@ -155,8 +157,7 @@ void klApp::LoadBackgroundTile()
 
 bool klApp::StartUp()
 {
-    // The puzzle document type ("Puzzle", "*.mko") is registered here once puzzles exist.
-    m_docManager->SetMaxDocsOpen(1);
+    RegisterDocumentTemplate();
     CreateMainFrame();
     BuildMenuBar();
     if (m_settings.m_frameStatus == 2)
@@ -195,6 +196,14 @@ bool klApp::StartUp()
 
     m_mainFrame->GetMenuBar()->Enable(true);
     return true;
+}
+
+void klApp::RegisterDocumentTemplate()
+{
+    // The manager keeps and deletes its templates.
+    new wxDocTemplate(m_docManager, _("Puzzle"), "*.mko", wxString(), "mko", "Puzzle Doc", "Puzzle View",
+                      CLASSINFO(klPuzzleDocument), CLASSINFO(klPuzzleView), wxTEMPLATE_VISIBLE);
+    m_docManager->SetMaxDocsOpen(1);
 }
 
 void klApp::CreateMainFrame()

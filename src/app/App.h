@@ -85,6 +85,7 @@ private:
     void ShowStartSplash(bool fileOnCommandLine);
     void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds);
     void WaitForSplash();
+    void RegisterDocumentTemplate();
     void OpenFirstDocument(const klCommandLine& commandLine);
     void SaveAtExit();
     void OnUpdateShowPreview(wxUpdateUIEvent& event);

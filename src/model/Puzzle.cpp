@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include "library/PuzzleTemplate.h"
+#include "model/ProgressObserver.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
+#include "model/TemporaryPicture.h"
+#include "platform/MessageBox.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzle, wxObject);
 
@@ -83,6 +88,11 @@ klPuzzle::klPuzzle(klRandom& random, const wxString& picturePath) : m_random(ran
 
 klPuzzle::~klPuzzle() = default;
 
+void klPuzzle::SetPieces(std::vector<std::unique_ptr<klPuzzlePiece>> pieces)
+{
+    m_pieces = std::move(pieces);
+}
+
 bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
 {
     if (m_pieces.empty())
@@ -132,4 +142,24 @@ bool klPuzzle::SavePictureAs(const wxString& path) const
     // Written beside the target and renamed over it, so a failed save keeps the previous file.
     wxTempFileOutputStream out(path);
     return out.IsOk() && image.SaveFile(out, wxBITMAP_TYPE_BMP) && out.Commit();
+}
+
+bool klPuzzle::CreateFromTemplate(const klPuzzleTemplate& puzzleTemplate, int percent, const wxSize& size,
+                                  int edgeEffect, const klCutOptions& options)
+{
+    if (puzzleTemplate.GetKind() != m_kind)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        m_texts[i] = puzzleTemplate.GetText(i);
+    const klImageData& data = puzzleTemplate.GetPictureData();
+    const klTemporaryPicture picture(data.GetBytes());
+    wxLogNull quiet;  // the decoder's own complaints would only repeat the message below
+    const int flags = klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT | (size != wxDefaultSize ? klCREATE_GIVEN_SIZE : 0);
+    if (picture.IsOk() && Create(picture.GetPath(), data.GetType(), percent, size, edgeEffect, flags, options))
+        return true;
+    if (options.progress)
+        options.progress->HideProgress();
+    // Shown as written, as when a puzzle file's picture cannot be rebuilt.
+    klShowMessage("Sorry, there was a problem opening the file.", options.caption, wxOK | wxICON_EXCLAMATION);
+    return false;
 }

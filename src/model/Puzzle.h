@@ -20,6 +20,7 @@
 class klEdgeSet;
 class klMaskedBlitter;
 class klPuzzlePiece;
+class klPuzzleTemplate;
 class klPieceRecorder;
 class klProgressObserver;
 class klRandom;
@@ -76,6 +77,11 @@ public:
     /// been shown, or silently for a missing file or an unknown image type.
     virtual bool Create(const wxString& picturePath, int imageType, int percent, const wxSize& size, int edgeEffect,
                         int flags, const klCutOptions& options) = 0;
+    /// Cuts the template's picture as Create cuts a picture file (the settings' edge set, laid
+    /// out; a size other than wxDefaultSize instead of the percent); false after the player has
+    /// been told why, or when the template is of another kind.
+    bool CreateFromTemplate(const klPuzzleTemplate& puzzleTemplate, int percent, const wxSize& size,
+                            int edgeEffect, const klCutOptions& options);
     /// Scatters the pieces over a tray of the rectangle's size, at random or in a shuffled grid.
     /// A tray too small for a cell still gets a layout, all pieces near its top-left corner.
     virtual bool ArrangePieces(const wxRect& tray, bool random);
@@ -115,6 +121,8 @@ public:
     int GetPieceCount() const { return int(m_pieces.size()); }
     /// Pieces row by row, left to right.
     const std::vector<std::unique_ptr<klPuzzlePiece>>& GetPieces() const { return m_pieces; }
+    /// Pieces read from a puzzle file, in id order; Create then keeps them and their edges.
+    void SetPieces(std::vector<std::unique_ptr<klPuzzlePiece>> pieces);
     /// The size asked for when the puzzle was made.
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }

@@ -1,6 +1,7 @@
 #include "GameTest.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -10,8 +11,14 @@
 #include "frame/MainFrame.h"
 #include "platform/DisplayInfo.h"
 
+std::function<int(wxDialog*)> g_DialogAnswer;
+
 void klGameTest::SetUp()
 {
+    // Starting without a file asks for a picture; these tests start with none.
+    g_DialogAnswer = [](wxDialog* dialog) {
+        return dialog->GetTitle() == "Create New Puzzle" ? wxID_CANCEL : wxID_NONE;
+    };
     m_folder = wxFileName::CreateTempFileName("game");
     wxRemoveFile(m_folder);
     for (const char* sub : {"config", "data"})
@@ -25,6 +32,7 @@ void klGameTest::TearDown()
     if (m_running)
         StopGame();
     klSetDisplayDepthOverride(0);
+    g_DialogAnswer = nullptr;
     ReleaseGame();
     Pump();
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);

@@ -2,6 +2,7 @@
 // Runs the real game inside a GUI test: every test gets a fresh application object, fresh
 // configuration and data folders (a first run) and a catcher for the game's messages.
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -10,9 +11,14 @@
 #include "platform/MessageBox.h"
 
 class klApp;
+class wxDialog;
 class wxAppConsole;
 class klMainFrame;
 class wxFileConfig;
+
+/// Answers a modal dialog in place of the player; wxID_NONE lets it count as unexpected. A game
+/// test cancels the new-puzzle picker unless the test says otherwise.
+extern std::function<int(wxDialog*)> g_DialogAnswer;
 
 class klGameTest : public ::testing::Test
 {

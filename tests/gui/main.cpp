@@ -16,6 +16,7 @@
 #include <wx/modalhook.h>
 #include <wx/dialog.h>
 
+#include "GameTest.h"
 #include "app/App.h"
 
 // Defines wxGetApp() for the game's code; the game object itself is made by each test.
@@ -28,6 +29,11 @@ class UnexpectedDialogs : public wxModalDialogHook
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (g_DialogAnswer) {
+            const int answer = g_DialogAnswer(dialog);
+            if (answer != wxID_NONE)
+                return answer;
+        }
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
         return wxID_CANCEL;
     }

@@ -1,6 +1,7 @@
 // mosaiko-cli: makes, prints, renders and checks the game's files without a window. The command
 // line is described by klCliArguments::GetUsage (mosaiko-cli --help).
 
+#include "Commands.h"
 #include "cli/CliArguments.h"
 #include "formats/PuzzleFile.h"
 #include "formats/PuzzleFileJson.h"
@@ -8,12 +9,13 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/strconv.h>
 
 namespace {
 
-enum ExitCode { Success = 0, Failed = 1, BadCommandLine = 2, NotInThisBuild = 3 };
+enum ExitCode { Success = klCLI_SUCCESS, Failed = klCLI_FAILED, BadCommandLine = klCLI_BAD_COMMAND_LINE };
 
 int Report(const std::string& file, const wxString& message)
 {
@@ -33,13 +35,6 @@ int RunInfo(const klCliArguments& args)
     return Success;
 }
 
-// Making, rendering and checking edge sets need the puzzle cutter and the puzzle library.
-int RunNotYetAvailable(const char* command)
-{
-    std::fprintf(stderr, "mosaiko-cli: %s arrives with the puzzle cutter; this build cannot run it yet.\n", command);
-    return NotInThisBuild;
-}
-
 int Run(const klCliArguments& args)
 {
     switch (args.GetCommand()) {
@@ -49,11 +44,11 @@ int Run(const klCliArguments& args)
     case klCliArguments::Command::Info:
         return RunInfo(args);
     case klCliArguments::Command::Make:
-        return RunNotYetAvailable("make");
+        return klRunMake(args);
     case klCliArguments::Command::Render:
-        return RunNotYetAvailable("render");
+        return klRunRender(args);
     case klCliArguments::Command::CheckEdges:
-        return RunNotYetAvailable("check-edges");
+        return klRunCheckEdges(args);
     case klCliArguments::Command::None:
         break;
     }
@@ -69,6 +64,7 @@ int main(int argc, char** argv)
         std::fputs("mosaiko-cli: cannot start the wx library\n", stderr);
         return Failed;
     }
+    wxInitAllImageHandlers();
     klCliArguments args;
     if (!args.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
         std::fprintf(stderr, "mosaiko-cli: %s\nTry \"mosaiko-cli --help\".\n", args.GetError().c_str());

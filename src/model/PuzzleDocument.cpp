@@ -1,0 +1,227 @@
+#include "model/PuzzleDocument.h"
+
+#include <ctime>
+
+#include <wx/cmdproc.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "app/App.h"
+#include "app/AppProgress.h"
+#include "frame/MainFrame.h"
+#include "library/PuzzleSet.h"
+#include "library/PuzzleSets.h"
+#include "model/NewPuzzle.h"
+#include "model/PuzzleGrid.h"
+#include "model/PuzzleIO.h"
+#include "play/PuzzleCanvas.h"
+#include "platform/MessageBox.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
+
+namespace {
+
+// The picker's file types until the puzzle browser takes over: the same four entries.
+const char* const kPictureFilter =
+    "JPEG files (*.jpg)|*.jp*|PNG files (*.png)|*.png|BMP files (*.bmp)|*.bmp|Puzzle templates (*.klt)|*.klt";
+const int kFilterCount = 4;
+
+klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
+{
+    klSettings& settings = app.GetSettings();
+    klCutOptions options;
+    if (const klPuzzleSet* set = app.GetPuzzleSets().FindPuzzleSet(settings.m_puzzleSet))
+        options.edgeSet = set->FindEdgeSet(settings.m_pieceSize);
+    options.displaySize = wxGetDisplaySize();
+    options.saveAsJpeg = settings.m_saveAsJPEG;
+    if (klMainFrame* frame = app.GetMainFrame())
+        options.traySize = frame->GetTray1()->GetClientSize();
+    options.randomLayout = settings.m_initialLayout == _("Random");
+    options.caption = settings.m_appDisplayName;
+    options.progress = &progress;
+    return options;
+}
+
+} // namespace
+
+klPuzzleDocument::klPuzzleDocument() : m_random(std::uint32_t(std::time(nullptr)))
+{
+}
+
+klPuzzleDocument::~klPuzzleDocument()
+{
+    // The clock on the toolbar stops here once it exists.
+    // The menu belongs to the menu bar; the command processor must not touch it as it goes.
+    if (GetCommandProcessor())
+        GetCommandProcessor()->SetEditMenu(nullptr);
+}
+
+bool klPuzzleDocument::OnCreate(const wxString& path, long flags)
+{
+    klApp& app = wxGetApp();
+    if (wxCommandProcessor* commands = GetCommandProcessor()) {
+        commands->SetEditMenu(app.GetEditMenu());
+        commands->SetMenuStrings();
+        commands->ClearCommands();
+    }
+    m_puzzle.reset();
+    if ((flags & wxDOC_NEW) && !RunNewPuzzleFlow())
+        return false;
+    if (!wxDocument::OnCreate(path, flags))
+        return false;
+    UpdateAllViews();
+    SetFilename(GetFilename(), true);
+    return true;
+}
+
+bool klPuzzleDocument::RunNewPuzzleFlow()
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    wxYield();
+    wxString path = app.GetPendingPicture();
+    if (path.empty()) {
+        path = ChoosePicture();
+        if (path.empty() || !wxFileName::FileExists(path))
+            return false;
+        wxYield();
+    }
+    // Pictures inside image packs are exchanged for their full-size file here once packs exist.
+
+    const int kind = klCheckPuzzleKind(path, settings.m_appDisplayName);
+    if (kind == 0)
+        return false;
+    settings.m_puzzleDir = wxFileName(path).GetPath();
+    settings.m_lastPuzzle = path;
+    if (kind == klPuzzle::kGridKind && settings.m_adjustPuzzleSettings && !AdjustProperties(path))
+        return false;
+    if (!MakePuzzle(path, kind))
+        return false;
+
+    StartClock(true, false);
+    Modify(true);
+    // Not saved yet: the first save asks for a name and proposes this one.
+    SetFilename(settings.MakeNewPuzzleFileName(wxFileName(path).GetName()), false);
+    SetDocumentSaved(false);
+    return true;
+}
+
+wxString klPuzzleDocument::ChoosePicture()
+{
+    // The puzzle browser takes the place of this plain file dialog once it exists.
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    if (settings.m_browserFilterIndex < 0 || settings.m_browserFilterIndex >= kFilterCount)
+        settings.m_browserFilterIndex = 0;
+    wxFileDialog dialog(app.GetTopWindow(), _("Please select an image for the new puzzle."), settings.m_puzzleDir,
+                        wxString(), kPictureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.SetTitle(_("Create New Puzzle"));
+    dialog.SetFilterIndex(settings.m_browserFilterIndex);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    settings.m_browserFilterIndex = dialog.GetFilterIndex();
+    return dialog.GetPath();
+}
+
+bool klPuzzleDocument::AdjustProperties(const wxString&)
+{
+    // The puzzle properties dialog is shown here once it exists; until then the settings stand.
+    return true;
+}
+
+bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    wxBusyCursor busy;
+    wxYield();
+    app.ShowProgress(true, settings.m_appDisplayName, "Creating puzzle...                    ");
+    klAppProgress progress(app);
+    const klCutOptions options = MakeCutOptions(app, progress);
+    klNewPuzzleChoice choice;
+    choice.percent = settings.m_puzzleSize;
+    choice.edgeEffect = klPuzzle::EdgeEffectFromName(settings.m_edgeEffect);
+    m_puzzle = klMakeNewPuzzle(path, kind, choice, options, m_random);
+    app.ShowProgress(false);
+    return m_puzzle != nullptr;
+}
+
+bool klPuzzleDocument::OnOpenDocument(const wxString& path)
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    wxBusyCursor busy;
+    m_puzzle.reset();
+    klMainFrame* frame = app.GetMainFrame();
+
+    app.ShowProgress(true, settings.m_appDisplayName, _("Opening puzzle...                        "));
+    klAppProgress progress(app);
+    klCutOptions options = MakeCutOptions(app, progress);
+    klTrayOrders orders;
+    m_puzzle = klOpenPuzzleFile(path, m_random, frame->GetTray1(), frame->GetTray2(), options, orders);
+    app.ShowProgress(false);
+    if (!m_puzzle)
+        return false;
+
+    ShowOnTrays(orders);
+    SetFilename(path, true);
+    Modify(false);
+    SetDocumentSaved(true);
+    UpdateAllViews();
+    StartClock(false, false);
+    return true;
+}
+
+void klPuzzleDocument::ShowOnTrays(const klTrayOrders& orders)
+{
+    klMainFrame* frame = wxGetApp().GetMainFrame();
+    const std::pair<klPuzzleCanvas*, const std::vector<klPuzzlePiece*>*> trays[] = {
+        {frame->GetTray1(), &orders.tray1}, {frame->GetTray2(), &orders.tray2}};
+    for (const auto& [tray, pieces] : trays) {
+        tray->SetPuzzle(m_puzzle.get());
+        tray->SetZOrder(*pieces);
+        tray->UpdateBackingBitmap(tray->GetClientArea(), true);
+        tray->Refresh();
+    }
+    frame->SetCurrentTray(frame->GetTray1());
+}
+
+klTrayOrders klPuzzleDocument::GetTrayOrders() const
+{
+    klMainFrame* frame = wxGetApp().GetMainFrame();
+    klTrayOrders orders;
+    orders.tray1 = frame->GetTray1()->GetPieces();
+    orders.tray2 = frame->GetTray2()->GetPieces();
+    return orders;
+}
+
+bool klPuzzleDocument::OnSaveDocument(const wxString& path)
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    wxBusyCursor busy;
+    // The clock's reading becomes the puzzle's elapsed time here once the clock exists.
+    auto* grid = wxDynamicCast(m_puzzle.get(), klPuzzleGrid);
+    if (!grid || !klSavePuzzleFile(path, *grid, GetTrayOrders())) {
+        klShowMessage(wxString::Format(_("Sorry, could not save the puzzle to %s."), path),
+                      settings.m_appDisplayName, wxOK | wxICON_EXCLAMATION, app.GetTopWindow());
+        return false;
+    }
+    Modify(false);
+    settings.m_lastFile = path;
+    return true;
+}
+
+void klPuzzleDocument::StartClock(bool newPuzzle, bool)
+{
+    if (!m_puzzle || !newPuzzle)
+        return;
+    // The clock on the toolbar starts counting from these once it exists.
+    const klSettings& settings = wxGetApp().GetSettings();
+    const int mode = klTimerModeFromName(settings.m_timedPlayMode);
+    m_puzzle->SetTimerMode(mode);
+    m_puzzle->SetInitialTimerMode(mode);
+    if (mode == klTIMER_BEAT_THE_CLOCK)
+        m_puzzle->SetCountdown(settings.m_timedPlayDuration * 60000);
+}

@@ -1,0 +1,164 @@
+// Puzzles through the document manager: made from a picture, saved, closed and opened again,
+// with both trays as the player left them.
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include "GameTest.h"
+#include "app/App.h"
+#include "app/DocManager.h"
+#include "app/PuzzleView.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "model/PuzzleDocument.h"
+#include "model/PuzzlePiece.h"
+#include "play/PreviewFrame.h"
+#include "play/PuzzleCanvas.h"
+
+namespace {
+
+struct Placed {
+    int id;
+    wxPoint position;
+    bool operator==(const Placed& other) const { return id == other.id && position == other.position; }
+};
+
+std::vector<Placed> Contents(klPuzzleCanvas* tray)
+{
+    std::vector<Placed> placed;
+    for (const klPuzzlePiece* piece : tray->GetPieces()) {
+        EXPECT_EQ(piece->GetTray(), tray) << "piece " << piece->GetId();
+        placed.push_back({piece->GetId(), piece->GetPosition()});
+    }
+    return placed;
+}
+
+class PuzzleDocumentTest : public klGameTest
+{
+protected:
+    wxString WritePicture(const wxString& name)
+    {
+        wxImage image(400, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
+        const wxString path = m_folder + "/" + name;
+        EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+        return path;
+    }
+
+    klPuzzleDocument* Document()
+    {
+        return wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument);
+    }
+};
+
+TEST_F(PuzzleDocumentTest, SavedPuzzleOpensWithBothTraysAsTheyWere)
+{
+    const wxString picture = WritePicture("Sunset.png");
+    // The first save proposes the picture's name, numbered past the puzzle files already there.
+    const wxString puzzles = m_folder + "/data/mosaiko";
+    ASSERT_TRUE(wxFileName::Mkdir(puzzles, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxFile(puzzles + "/Sunset.mko", wxFile::write).Write("taken");
+
+    ASSERT_TRUE(StartGame({picture}));
+    EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+    klPuzzleDocument* document = Document();
+    ASSERT_TRUE(document && document->GetPuzzle());
+    EXPECT_EQ(document->GetFilename(), puzzles + "/Sunset1.mko");
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_FALSE(document->GetDocumentSaved());
+
+    klPuzzleCanvas* tray1 = Frame().GetTray1();
+    klPuzzleCanvas* tray2 = Frame().GetTray2();
+    const int count = document->GetPuzzle()->GetPieceCount();
+    ASSERT_GT(count, 6);
+    ASSERT_EQ(int(tray1->GetPieces().size()), count);
+    EXPECT_TRUE(tray2->GetPieces().empty());
+
+    // Every third piece goes to Tray 2; the rest change their stacking order and some move.
+    klPieceList first, second;
+    for (klPuzzlePiece* piece : tray1->GetPieces()) {
+        if (piece->GetId() % 3 == 0) {
+            piece->SetTray(tray2);
+            piece->SetPosition(wxPoint(piece->GetId() * 3, 40 + piece->GetId()));
+            second.insert(second.begin(), piece);
+        } else {
+            first.push_back(piece);
+        }
+    }
+    std::reverse(first.begin(), first.end());
+    tray1->SetZOrder(first);
+    tray2->SetZOrder(second);
+    const std::vector<Placed> expected1 = Contents(tray1), expected2 = Contents(tray2);
+
+    const wxString saved = m_folder + "/kept.mko";
+    document->SetFilename(saved);
+    document->SetDocumentSaved(true);
+    document->Modify(true);
+    ASSERT_TRUE(document->Save());
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(App().GetSettings().m_lastFile, saved);
+
+    SendCommand(wxID_CLOSE);
+    EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    EXPECT_TRUE(tray1->GetPieces().empty());
+    EXPECT_TRUE(tray2->GetPieces().empty());
+    EXPECT_EQ(Frame().GetCurrentTray(), tray1);
+    EXPECT_EQ(Frame().GetTitle(), "Glimmerwall Mosaiko");
+
+    ASSERT_TRUE(App().GetDocManager()->CreateDocument(saved, wxDOC_SILENT));
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    EXPECT_EQ(Contents(tray1), expected1);
+    EXPECT_EQ(Contents(tray2), expected2);
+    EXPECT_EQ(Frame().GetCurrentTray(), tray1);
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_TRUE(Document()->GetDocumentSaved());
+    EXPECT_TRUE(Frame().GetTitle().Contains("kept"));
+    EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), saved);
+    EXPECT_TRUE(m_messages.GetTexts().empty());
+}
+
+TEST_F(PuzzleDocumentTest, PictureNamedLikeAPuzzleFileIsNotOpened)
+{
+    const wxString picture = WritePicture("photo.png");
+    const wxString renamed = m_folder + "/photo.mko";
+    ASSERT_TRUE(wxRenameFile(picture, renamed));
+    ASSERT_TRUE(StartGame({renamed}));
+    ASSERT_EQ(m_messages.GetTexts().size(), 1u);
+    EXPECT_EQ(m_messages.GetTexts()[0], "Sorry, this is not a valid puzzle file.");
+    EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    EXPECT_TRUE(Frame().GetTray1()->GetPieces().empty());
+}
+
+TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
+{
+    ASSERT_TRUE(StartGame({WritePicture("Lake.png")}));
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    auto* view = wxDynamicCast(Document()->GetFirstView(), klPuzzleView);
+    ASSERT_TRUE(view);
+    klSettings& settings = App().GetSettings();
+    settings.m_previewSize = 5000;  // wider than the picture
+
+    SendCommand(klID_SHOW_PREVIEW);
+    klPreviewFrame* preview = view->GetPreviewFrame();
+    ASSERT_TRUE(preview);
+    const int pictureWidth = Document()->GetPuzzle()->GetSize(false).x;
+    EXPECT_EQ(preview->GetPreviewWidth(), pictureWidth) << "the preview never enlarges the picture";
+    EXPECT_EQ(settings.m_previewSize, pictureWidth);
+    EXPECT_EQ(preview->GetClientSize().x, pictureWidth);
+
+    SendCommand(klID_SHOW_PREVIEW);
+    EXPECT_EQ(view->GetPreviewFrame(), preview) << "one preview per puzzle";
+    preview->Zoom(false);
+    EXPECT_EQ(preview->GetPreviewWidth(), pictureWidth - 20);
+    EXPECT_EQ(settings.m_previewSize, pictureWidth - 20);
+
+    Document()->Modify(false);
+    SendCommand(wxID_CLOSE);
+    EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_FALSE(wxDynamicCast(window, klPreviewFrame) && !window->IsBeingDeleted()) << "the preview closed";
+}
+
+} // namespace
