@@ -8,6 +8,7 @@
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 #include "formats/ImageDataBlock.h"
+#include "library/LibraryFiles.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klImageData, wxObject);
 
@@ -42,22 +43,9 @@ bool EncodeJpeg(const wxImage& image, std::vector<std::uint8_t>& bytes)
 
 int klImageData::TypeFromPath(const wxString& path)
 {
-    const wxString ext = path.AfterLast('.').Lower();
-    if (ext == path.Lower())
-        return kNone;
-    if (ext == "jpg" || ext == "jpeg")
-        return kJpeg;
-    if (ext == "gif")
-        return kGif;
-    if (ext == "bmp")
-        return kBmp;
-    if (ext == "png")
-        return kPng;
-    if (ext == "pcx")
-        return kPcx;
-    if (ext == "tif" || ext == "tiff")
-        return kTiff;
-    return kNone;
+    // The image type numbers of our files are wx's bitmap type numbers.
+    const wxBitmapType type = klImageTypeFromName(path);
+    return type == wxBITMAP_TYPE_INVALID ? kNone : int(type);
 }
 
 bool klImageData::Set(const wxString& path, int type, const wxImage& image, bool saveAsJpeg)
