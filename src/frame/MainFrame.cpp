@@ -89,8 +89,8 @@ void klMainFrame::CreateTrays()
     const wxSize size = GetClientSize();
     m_tray1 = new klPuzzleCanvas(this, klID_TRAY1, wxPoint(0, 0), size, wxSUNKEN_BORDER);
     m_tray2 = new klPuzzleCanvas(this, klID_TRAY2, wxPoint(0, 0), size, wxSUNKEN_BORDER);
-    // The theme joins the background once the settings hold it.
-    const klTrayBackground background = klTrayBackground::FromSettings(wxGetApp().GetSettings(), nullptr);
+    klSettings& settings = wxGetApp().GetSettings();
+    const klTrayBackground background = klTrayBackground::FromSettings(settings, &settings.m_theme);
     for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
         tray->SetBackground(background);
         tray->SetBlitter(&wxGetApp().GetBlitter());

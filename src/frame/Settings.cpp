@@ -224,10 +224,9 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     ReadSounds(*config);
     LoadSounds();
 
-    // Reading the theme file into the theme object joins here with the themes; a theme file
-    // that is gone already falls back to the plain colour. (A message without a parent is
-    // shown over the game's top window.)
-    if (m_backgroundStyle == "Theme" && !wxFileName::FileExists(m_themeFilename)) {
+    // A theme that is gone or broken falls back to the plain colour. (A message without a parent
+    // is shown over the game's top window.)
+    if (m_backgroundStyle == "Theme" && !m_theme.Load(m_themeFilename)) {
         m_backgroundStyle = "Color";
         klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
                                        m_themeFilename),

@@ -17,6 +17,7 @@
 #include <wx/string.h>
 
 #include "frame/Sound.h"
+#include "play/Theme.h"
 
 class klPuzzleSets;
 class wxArrayString;
@@ -116,7 +117,7 @@ public:
     wxColour m_backgroundColour;
     wxBitmap m_backgroundTile;       ///< not stored: the decoded tile, filled by the application
     wxString m_themeFilename;
-    // The loaded background theme (klTheme) joins here with the themes.
+    klTheme m_theme;                 ///< not stored: the theme read from m_themeFilename at load
 
     // Files and folders
     wxString m_lastFile;             ///< last name given out by MakeNewPuzzleFileName

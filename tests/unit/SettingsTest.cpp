@@ -380,6 +380,20 @@ TEST(Settings, MissingThemeFallsBackToPlainColourWithAMessage)
     EXPECT_EQ(catcher.GetMessages()[0].caption, "Glimmerwall Mosaiko");
 }
 
+TEST(Settings, InstalledThemeIsLoadedForTheTrays)
+{
+    SettingsFixture f;
+    f.WriteStore("[Style]\nBackgroundStyle=Theme\n[Files]\nThemeFilename=" MOSAIKO_DATA_DIR
+                 "/Themes/Walnut/Walnut.thi\n");
+    klMessageCatcher catcher;
+    klSettings s;
+    f.Init(s);
+    s.Load(f.configFile, f.sisterIni);
+    EXPECT_EQ(s.m_backgroundStyle, "Theme");
+    EXPECT_TRUE(s.m_theme.IsUsable());
+    EXPECT_TRUE(catcher.GetMessages().empty());
+}
+
 TEST(Settings, SaveFailureIsReportedNotSwallowed)
 {
     SettingsFixture f;
