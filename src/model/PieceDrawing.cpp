@@ -63,7 +63,7 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
         m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &m_puzzle.GetMask(), mask.x, mask.y);
     else
         klMaskedCopy(dest, drawn.x, drawn.y, m_puzzle.GetBitmap(), klRect(sourceX, sourceY, drawn.width, drawn.height),
-                     m_puzzle.GetMaskRuns(), mask.x, mask.y, op);
+                     m_puzzle.GetPieceRuns(piece.GetId()), dx, dy, op);
     if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
         DrawOutline(piece, dest, b, clip);
 }

@@ -134,6 +134,12 @@ bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
     return true;
 }
 
+const klMaskRuns& klPuzzle::GetPieceRuns(int id) const
+{
+    static const klMaskRuns none;
+    return id >= 0 && std::size_t(id) < m_pieceRuns.size() ? m_pieceRuns[std::size_t(id)] : none;
+}
+
 bool klPuzzle::SavePictureAs(const wxString& path) const
 {
     wxImage image;

@@ -109,8 +109,9 @@ public:
     const klRasterImage& GetBitmap() const { return m_picture; }
     /// The jigsaw mask: one slot per piece, non-zero where the piece is opaque.
     const klRasterMask& GetMask() const { return m_mask; }
-    /// The same mask as runs of set pixels per row, for drawing pieces quickly.
-    const klMaskRuns& GetMaskRuns() const { return m_maskRuns; }
+    /// The slot of the piece with this id as runs of set pixels per row, relative to its bitmap
+    /// rectangle, for drawing pieces quickly; empty until the mask is made.
+    const klMaskRuns& GetPieceRuns(int id) const;
 
     /// Writes the picture as BMP to path (for the wallpaper); false when it cannot.
     bool SavePictureAs(const wxString& path) const;
@@ -152,7 +153,7 @@ protected:
     wxString m_picturePath;
     klRasterImage m_picture;
     klRasterMask m_mask;
-    klMaskRuns m_maskRuns;
+    std::vector<klMaskRuns> m_pieceRuns;
     int m_rows = 0;
     int m_columns = 0;
     int m_width = 0;

@@ -259,7 +259,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
         m_mask = klRasterMask();
-        m_maskRuns = klMaskRuns();
+        m_pieceRuns.clear();
         m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
@@ -301,7 +301,17 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     }
     if (newGrid)
         LinkNeighbours();
-    m_maskRuns = klMaskRuns(m_mask);
+    try {
+        for (const auto& piece : m_pieces) {
+            const wxPoint origin = piece->GetMaskOrigin();
+            const wxSize size = piece->GetBitmapSize();
+            m_pieceRuns.emplace_back(m_mask, klRect(origin.x, origin.y, size.x, size.y));
+        }
+    } catch (const std::bad_alloc&) {
+        m_mask = klRasterMask();
+        m_pieceRuns.clear();
+        return report.Fail(noMemory);
+    }
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);

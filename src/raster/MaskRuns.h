@@ -21,6 +21,10 @@ public:
 
     klMaskRuns() = default;
     explicit klMaskRuns(const klRasterMask& mask);
+    /// The runs of area of mask, with area's top-left corner as (0, 0); the part of area outside
+    /// the mask counts as unset. One piece's slot kept this way is drawn without searching the
+    /// rows of every other slot beside it.
+    klMaskRuns(const klRasterMask& mask, const klRect& area);
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -32,12 +36,20 @@ public:
     const Run* RowEnd(int y) const { return m_runs.data() + m_rowStart[std::size_t(y) + 1]; }
 
     /// The first run of row y that ends after x (RowEnd when there is none).
-    const Run* FirstEndingAfter(int y, int x) const;
+    const Run* FirstEndingAfter(int y, int x) const
+    {
+        // Drawing mostly starts at or before a row's first run, so that case skips the search.
+        const Run* first = RowBegin(y);
+        const Run* end = RowEnd(y);
+        return first == end || x < first->end ? first : SearchEndingAfter(first, end, x);
+    }
 
     /// Whether (x, y) is set; false outside the mask.
     bool Get(int x, int y) const;
 
 private:
+    static const Run* SearchEndingAfter(const Run* first, const Run* end, int x);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint32_t> m_rowStart;  ///< index of each row's first run; one more for the end

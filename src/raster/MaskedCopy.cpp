@@ -47,6 +47,22 @@ void Span<klRasterOps::Copy>(klPixel* d, const klPixel* s, int n)
     std::memcpy(d, s, std::size_t(n) * sizeof(klPixel));
 }
 
+/// Calls span(a, b) for the set pixels a .. b - 1 of row y of mask that lie in columns from .. to - 1.
+/// A row drawn whole, as most pieces and strokes are, needs no search and no clipping of its runs.
+template <class Span>
+void ForEachSpan(const klMaskRuns& mask, int y, int from, int to, Span span)
+{
+    const klMaskRuns::Run* end = mask.RowEnd(y);
+    if (from <= 0 && to >= mask.GetWidth())
+    {
+        for (const klMaskRuns::Run* run = mask.RowBegin(y); run != end; ++run)
+            span(run->begin, run->end);
+        return;
+    }
+    for (const klMaskRuns::Run* run = mask.FirstEndingAfter(y, from); run != end && run->begin < to; ++run)
+        span(std::max(run->begin, from), std::min(run->end, to));
+}
+
 /// The part of the block that lies inside all three planes, in block coordinates: (0, 0) is the
 /// block's first pixel in each of them.
 klRect ClipBlock(const klRasterImage& dst, int dstX, int dstY, const klRasterImage& src, const klRect& srcRect,
@@ -89,12 +105,8 @@ void klMaskedCopy(klRasterImage& dst, int dstX, int dstY, const klRasterImage& s
             const int my = maskY + j;
             klPixel* d = dst.Row(dstY + j);
             const klPixel* s = src.Row(srcRect.y + j);
-            const klMaskRuns::Run* end = mask.RowEnd(my);
-            for (const klMaskRuns::Run* run = mask.FirstEndingAfter(my, from); run != end && run->begin < to; ++run)
-            {
-                const int a = std::max(run->begin, from), b = std::min(run->end, to);
-                Span<Op>(d + (dstX - maskX + a), s + (srcRect.x - maskX + a), b - a);
-            }
+            ForEachSpan(mask, my, from, to,
+                        [&](int a, int b) { Span<Op>(d + (dstX - maskX + a), s + (srcRect.x - maskX + a), b - a); });
         }
     });
 }
@@ -128,8 +140,10 @@ void klPaintMask(klRasterImage& dst, int dstX, int dstY, const klMaskRuns& mask,
     {
         const int my = maskRect.y + j;
         klPixel* d = dst.Row(dstY + j) + dstX - maskRect.x;
-        const klMaskRuns::Run* end = mask.RowEnd(my);
-        for (const klMaskRuns::Run* run = mask.FirstEndingAfter(my, from); run != end && run->begin < to; ++run)
-            std::fill(d + std::max(run->begin, from), d + std::min(run->end, to), colour);
+        // Stroke runs are a few pixels long: a plain loop beats a call per run.
+        ForEachSpan(mask, my, from, to, [&](int a, int b) {
+            for (int i = a; i < b; ++i)
+                d[i] = colour;
+        });
     }
 }

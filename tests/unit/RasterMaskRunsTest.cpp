@@ -41,6 +41,19 @@ TEST(RasterMaskRuns, RowsBecomeRunsOfSetPixels)
     EXPECT_TRUE(klMaskRuns().IsEmpty());
 }
 
+TEST(RasterMaskRuns, AreaRunsAreRelativeToTheAreaAndClippedToTheMask)
+{
+    const klRasterMask mask = MaskFromRows({"##..#", ".....", ".###.", "#####"});
+    using Row = std::vector<std::pair<int, int>>;
+    // The area starts left of and above the mask and ends inside it.
+    const klMaskRuns runs(mask, klRect(-1, -1, 4, 4));
+    EXPECT_EQ(runs.GetBounds(), klRect(0, 0, 4, 4));
+    EXPECT_EQ(RunsOf(runs), (std::vector<Row>{{}, {{1, 3}}, {}, {{2, 4}}}));
+    const klMaskRuns inner(mask, klRect(1, 2, 4, 2));
+    EXPECT_EQ(RunsOf(inner), (std::vector<Row>{{{0, 3}}, {{0, 4}}}));
+    EXPECT_EQ(RunsOf(klMaskRuns(mask, klRect(6, 0, 2, 2))), (std::vector<Row>{{}, {}}));
+}
+
 TEST(RasterMaskRuns, AnswersLikeTheMaskEverywhere)
 {
     std::mt19937 random(5);
