@@ -1,4 +1,5 @@
 #include "LibraryTree.h"
+#include "RasterFixtures.h"
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 #include "formats/EdgeSetBlock.h"
@@ -13,17 +14,6 @@
 #include <wx/mstream.h>
 
 namespace {
-
-bool SameStrokes(const klRasterMask& a, const klRasterMask& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return false;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            if (a.Get(x, y) != b.Get(x, y))
-                return false;
-    return true;
-}
 
 // A folder with two horizontal and one vertical edge, one of them toothed, and files to ignore.
 void WriteSampleSet(const klLibraryTree& tree, const wxString& toothed)
@@ -70,8 +60,8 @@ TEST(EdgeSet, LoadsEdgesByPrefixAndMarksExactToothedNames)
         const klEdge* first = set.GetHorizontalEdge(1);
         EXPECT_EQ(first->GetFileName(), tree.Path("set/HORtop1.png"));
         EXPECT_TRUE(first->IsHorizontal());
-        EXPECT_TRUE(SameStrokes(first->GetStrokes(), klTestStrokes(10, 10, 1)));
-        EXPECT_TRUE(SameStrokes(set.GetHorizontalEdge(0)->GetStrokes(), klTestStrokes(10, 10, 2)));
+        EXPECT_TRUE(SameMask(first->GetStrokes(), klTestStrokes(10, 10, 1)));
+        EXPECT_TRUE(SameMask(set.GetHorizontalEdge(0)->GetStrokes(), klTestStrokes(10, 10, 2)));
         EXPECT_FALSE(set.GetVerticalEdge(0)->IsHorizontal());
         EXPECT_EQ(first->GetKind(), c.firstKind) << c.toothed;
         EXPECT_EQ(set.GetVerticalEdge(0)->GetKind(), c.verticalKind) << c.toothed;
@@ -132,14 +122,14 @@ TEST(EdgeSet, AnyPixelButWhiteIsAStroke)
     expected.Set(0, 0, true);
     expected.Set(1, 0, true);
     expected.Set(2, 1, true);
-    EXPECT_TRUE(SameStrokes(strokes, expected));
+    EXPECT_TRUE(SameMask(strokes, expected));
 
     image.SetAlpha();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             image.SetAlpha(x, y, x == 1 && y == 0 ? 0 : 255);
     expected.Set(1, 0, false);
-    EXPECT_TRUE(SameStrokes(klEdge::StrokesFromImage(image), expected)) << "transparent pixels are no stroke";
+    EXPECT_TRUE(SameMask(klEdge::StrokesFromImage(image), expected)) << "transparent pixels are no stroke";
 }
 
 TEST(EdgeSet, BlockRoundTripKeepsOrderKindsAndStrokes)
@@ -167,11 +157,11 @@ TEST(EdgeSet, BlockRoundTripKeepsOrderKindsAndStrokes)
     ASSERT_EQ(read.GetHorizontalEdgeCount(), 2);
     ASSERT_EQ(read.GetVerticalEdgeCount(), 1);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(SameStrokes(read.GetHorizontalEdge(i)->GetStrokes(), set.GetHorizontalEdge(i)->GetStrokes()));
+        EXPECT_TRUE(SameMask(read.GetHorizontalEdge(i)->GetStrokes(), set.GetHorizontalEdge(i)->GetStrokes()));
         EXPECT_EQ(read.GetHorizontalEdge(i)->GetKind(), klEdge::kPlain);
         EXPECT_EQ(read.GetHorizontalEdge(i)->GetFileName(), "");
     }
-    EXPECT_TRUE(SameStrokes(read.GetVerticalEdge(0)->GetStrokes(), set.GetVerticalEdge(0)->GetStrokes()));
+    EXPECT_TRUE(SameMask(read.GetVerticalEdge(0)->GetStrokes(), set.GetVerticalEdge(0)->GetStrokes()));
     EXPECT_EQ(read.GetVerticalEdge(0)->GetKind(), klEdge::kToothed);
     EXPECT_FALSE(read.GetVerticalEdge(0)->IsHorizontal());
 }

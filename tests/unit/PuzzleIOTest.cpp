@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 
 #include "PuzzleFixture.h"
+#include "RasterFixtures.h"
 #include "formats/PuzzleFile.h"
 #include "model/PuzzleIO.h"
 #include "platform/MessageBox.h"
@@ -37,17 +38,6 @@ bool SamePixels(const klRasterImage& a, const klRasterImage& b)
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
         return false;
     return std::equal(a.Data(), a.Data() + std::size_t(a.GetWidth()) * a.GetHeight(), b.Data());
-}
-
-bool SameMask(const klRasterMask& a, const klRasterMask& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return false;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            if (a.Get(x, y) != b.Get(x, y))
-                return false;
-    return true;
 }
 
 std::vector<int> Ids(const std::vector<klPuzzlePiece*>& pieces)

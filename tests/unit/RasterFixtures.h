@@ -8,6 +8,18 @@
 #include <vector>
 
 /// '#' (or any character but '.') is a set pixel, '.' an unset one.
+/// Same size and the same bit at every pixel.
+inline bool SameMask(const klRasterMask& a, const klRasterMask& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return false;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (a.Get(x, y) != b.Get(x, y))
+                return false;
+    return true;
+}
+
 inline klRasterMask MaskFromRows(const std::vector<std::string>& rows)
 {
     klRasterMask mask(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
