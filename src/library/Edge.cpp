@@ -12,7 +12,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(klEdge, wxObject);
 klEdge::klEdge() = default;
 
 klEdge::klEdge(const wxString& fileName, const klRasterMask& strokes, int kind, bool horizontal)
-    : m_fileName(fileName), m_strokes(strokes), m_kind(kind), m_horizontal(horizontal)
+    : m_fileName(fileName), m_strokes(strokes), m_strokeRuns(strokes), m_kind(kind), m_horizontal(horizontal)
 {
 }
 
@@ -54,6 +54,7 @@ bool klEdge::FromRecord(const klEdgeRecord& record)
         return false;
     m_fileName.clear();
     m_strokes = StrokesFromImage(image);
+    m_strokeRuns = klMaskRuns(m_strokes);
     m_kind = record.kind;
     m_horizontal = record.horizontal;
     m_bitmap.reset();

@@ -4,6 +4,7 @@
 // cell high and runs down its middle column. Its strokes (every pixel that is not pure white) are
 // what the cutter draws and the outline effects copy; white is transparent.
 
+#include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
 
     /// The strokes: 1 where the image has a stroke pixel, 0 where it is white.
     const klRasterMask& GetStrokes() const { return m_strokes; }
+    /// The same strokes as runs per row, which is how outlines are painted.
+    const klMaskRuns& GetStrokeRuns() const { return m_strokeRuns; }
     int GetWidth() const { return m_strokes.GetWidth(); }
     int GetHeight() const { return m_strokes.GetHeight(); }
     /// The image for showing on screen: black strokes, white made transparent. Made on first use.
@@ -51,6 +54,7 @@ public:
 private:
     wxString m_fileName;
     klRasterMask m_strokes;
+    klMaskRuns m_strokeRuns;
     int m_kind = kPlain;
     bool m_horizontal = true;
     mutable std::unique_ptr<wxBitmap> m_bitmap;

@@ -119,16 +119,8 @@ void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& d
         }
         const klRect part = klRect(at.x, at.y, w, h).Intersect(limit);
         if (!part.IsEmpty())
-            klPaintMask(dest, part.x, part.y, StrokeRuns(*edge), part.Offset(-at.x, -at.y), kStrokeColour);
+            klPaintMask(dest, part.x, part.y, edge->GetStrokeRuns(), part.Offset(-at.x, -at.y), kStrokeColour);
     }
-}
-
-const klMaskRuns& klPieceDrawing::StrokeRuns(const klEdge& edge) const
-{
-    auto found = m_strokeRuns.find(&edge);
-    if (found == m_strokeRuns.end())
-        found = m_strokeRuns.emplace(&edge, klMaskRuns(edge.GetStrokes())).first;
-    return found->second;
 }
 
 bool klPieceDrawing::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const

@@ -17,7 +17,6 @@
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
 
-#include <unordered_map>
 #include <vector>
 #include <wx/gdicmn.h>
 
@@ -57,11 +56,7 @@ private:
     void DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell, int row, int column,
                         const klRect& limit) const;
 
-    /// The strokes of an edge as runs, made the first time this drawing pass needs them.
-    const klMaskRuns& StrokeRuns(const klEdge& edge) const;
-
     const klPuzzleGrid& m_puzzle;
     klMaskedBlitter* m_blitter;
     klPixel m_outlineColour;
-    mutable std::unordered_map<const klEdge*, klMaskRuns> m_strokeRuns;
 };
