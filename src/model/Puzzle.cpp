@@ -11,6 +11,7 @@
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
+#include "model/RandomInsertion.h"
 #include "model/TemporaryPicture.h"
 #include "platform/MessageBox.h"
 
@@ -20,45 +21,6 @@ namespace {
 
 /// Fresh pieces keep this far from the tray's top-left corner.
 constexpr int kLayoutMargin = 20;
-
-/// The pieces in the order that inserting each one, in turn, before a random element of those
-/// inserted so far gives. Inserting into a list costs quadratic time on a puzzle of many
-/// thousand pieces; the same order follows from the draws backwards: the last piece inserted
-/// keeps the place it was inserted at, and each earlier one takes the free place its draw names.
-std::vector<klPuzzlePiece*> ShuffleByInsertion(const std::vector<std::unique_ptr<klPuzzlePiece>>& pieces,
-                                               klRandom& random)
-{
-    const int n = int(pieces.size());
-    std::vector<int> draws(std::size_t(n), 0);
-    for (int i = 1; i < n; ++i)
-        draws[std::size_t(i)] = random.Below(i);
-
-    // A Fenwick tree over the places, counting the free ones.
-    std::vector<int> tree(std::size_t(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        tree[std::size_t(i)] += 1;
-        if (const int up = i + (i & -i); up <= n)
-            tree[std::size_t(up)] += tree[std::size_t(i)];
-    }
-    int top = 1;
-    while (top * 2 <= n)
-        top *= 2;
-    std::vector<klPuzzlePiece*> order(std::size_t(n), nullptr);
-    for (int i = n - 1; i >= 0; --i) {
-        // The free place with draws[i] free places before it.
-        int place = 0, before = draws[std::size_t(i)];
-        for (int step = top; step > 0; step /= 2) {
-            if (place + step <= n && tree[std::size_t(place + step)] <= before) {
-                place += step;
-                before -= tree[std::size_t(place)];
-            }
-        }
-        order[std::size_t(place)] = pieces[std::size_t(i)].get();
-        for (int j = place + 1; j <= n; j += j & -j)
-            tree[std::size_t(j)] -= 1;
-    }
-    return order;
-}
 
 } // namespace
 
@@ -113,7 +75,10 @@ bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
         return true;
     }
 
-    const std::vector<klPuzzlePiece*> order = ShuffleByInsertion(m_pieces, m_random);
+    std::vector<klPuzzlePiece*> pieces;
+    for (const auto& piece : m_pieces)
+        pieces.push_back(piece.get());
+    const std::vector<klPuzzlePiece*> order = klShuffleByInsertion(pieces, m_random);
 
     // Row after row; when the tray is full the layout starts again at the top, shifted 5 pixels
     // right and down, so the pieces of the next pass stay visible beneath.

@@ -1,0 +1,325 @@
+#include "play/ArrangeRules.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/Puzzle.h"
+#include "model/PuzzlePiece.h"
+#include "model/RandomInsertion.h"
+#include "play/CommandHost.h"
+#include "play/PieceChange.h"
+#include "play/PieceCopies.h"
+#include "play/PieceGroups.h"
+#include "play/PuzzleCommand.h"
+
+namespace {
+
+bool Contains(const klPieceList& list, const klPuzzlePiece* piece)
+{
+    return std::find(list.begin(), list.end(), piece) != list.end();
+}
+
+/// The union of the pieces' cell rectangles as the pending copies place them.
+wxRect CellBounds(const klPieceList& pieces, const klPieceCopies& copies)
+{
+    wxRect bounds;
+    for (const klPuzzlePiece* piece : pieces) {
+        const wxRect cell = copies.Current(piece).GetRect(true);
+        bounds = bounds.IsEmpty() ? cell : bounds.Union(cell);
+    }
+    return bounds;
+}
+
+/// The automatic layout: pieces and groups go in rows from the top-left corner, each where
+/// nothing placed so far lies; when the window is full, the rows start again at the top shifted
+/// 5 pixels down and right, and from then on may overlap what lies there.
+class AutoLayout
+{
+public:
+    AutoLayout(const wxSize& client, const wxSize& cell, klPieceCopies& copies)
+        : m_client(client), m_cell(cell), m_spacing(cell.x / 3), m_x(m_spacing), m_y(m_spacing), m_copies(copies)
+    {
+    }
+
+    /// Moves the group's copies so that its cell bounds start at target; they count as placed.
+    void Place(const klPieceList& group, const wxPoint& target)
+    {
+        const wxPoint delta = target - CellBounds(group, m_copies).GetTopLeft();
+        for (klPuzzlePiece* piece : group) {
+            klPuzzlePiece* copy = m_copies.GetCopy(piece);
+            copy->SetPosition(copy->GetPosition() + delta);
+            m_placed.push_back(copy->GetRect(true));
+        }
+    }
+
+    void Run(std::vector<klPieceList> groups, klPieceList singles)
+    {
+        int failures = 0;
+        while ((!groups.empty() || !singles.empty()) && failures <= 100) {
+            const bool placed = PlaceAGroup(groups) || PlaceASingle(singles);
+            NextRowWhenFull();
+            failures = placed ? 0 : failures + 1;
+        }
+    }
+
+private:
+    wxPoint Cursor() const { return wxPoint(m_x + m_shift, m_y + m_shift); }
+
+    bool Fits(const wxRect& rect) const
+    {
+        return m_overlap || std::none_of(m_placed.begin(), m_placed.end(),
+                                         [&](const wxRect& placed) { return placed.Intersects(rect); });
+    }
+
+    bool PlaceAGroup(std::vector<klPieceList>& groups)
+    {
+        for (auto it = groups.begin(); it != groups.end(); ++it) {
+            const wxRect bounds = CellBounds(*it, m_copies);
+            if (!Fits(wxRect(Cursor(), bounds.GetSize())))
+                continue;
+            Place(*it, Cursor());
+            m_x += m_spacing + bounds.width;
+            groups.erase(it);
+            return true;
+        }
+        return false;
+    }
+
+    bool PlaceASingle(klPieceList& singles)
+    {
+        if (singles.empty())
+            return false;
+        const bool fits = Fits(wxRect(Cursor(), singles.front()->GetCellSize()));
+        if (fits) {
+            Place({singles.front()}, Cursor());
+            singles.erase(singles.begin());
+        }
+        m_x += m_spacing + m_cell.x;
+        return fits;
+    }
+
+    void NextRowWhenFull()
+    {
+        if (m_x + m_cell.x + m_spacing < m_client.x)
+            return;
+        m_x = m_spacing;
+        m_y += m_spacing + m_cell.y;
+        if (m_y > m_client.y) {
+            m_shift += 5;
+            m_x = m_y = m_spacing;
+            m_overlap = true;
+        }
+    }
+
+    wxSize m_client;
+    wxSize m_cell;
+    int m_spacing;
+    int m_x, m_y;
+    int m_shift = 0;
+    bool m_overlap = false;
+    klPieceCopies& m_copies;
+    std::vector<wxRect> m_placed;
+};
+
+} // namespace
+
+klArrangeRules::klArrangeRules(klTray& tray, klCommandHost* host, const wxSize& clientSize, klRandom& random)
+    : m_tray(tray), m_host(host), m_puzzle(*tray.GetPuzzle()), m_client(clientSize), m_random(random)
+{
+}
+
+klPuzzleCommand* klArrangeRules::ChangeZOrder(const klPieceList& list, bool toFront) const
+{
+    klPieceList order;
+    if (!toFront)
+        order = list;
+    for (klPuzzlePiece* piece : m_tray.GetPieces())
+        if (!Contains(list, piece))
+            order.push_back(piece);
+    if (toFront)
+        order.insert(order.end(), list.begin(), list.end());
+    if (list.empty() || order == m_tray.GetPieces())
+        return nullptr;
+    auto* command = new klPuzzleCommand(klPuzzleCommand::kZOrderType, toFront ? "Bring to front" : "Send to back",
+                                        m_host);
+    command->SetStoredOrder(order);
+    command->SetAffectedPieces(list);
+    return command;
+}
+
+klPieceList klArrangeRules::Singletons() const
+{
+    klPieceList singles;
+    for (klPuzzlePiece* piece : m_tray.GetPieces())
+        if (!piece->IsConnected())
+            singles.push_back(piece);
+    return klShuffleByInsertion(singles, m_random);
+}
+
+klPuzzleCommand* klArrangeRules::BringSingletonsToFront() const
+{
+    return ChangeZOrder(Singletons(), true);
+}
+
+klPieceList klArrangeRules::ShowHiddenPieces()
+{
+    klPieceList hidden;
+    for (klPuzzlePiece* piece : m_tray.GetPieces()) {
+        if (!piece->IsVisible()) {
+            piece->SetVisible(true);
+            hidden.push_back(piece);
+        }
+    }
+    return hidden;
+}
+
+bool klArrangeRules::IsLost(const klPuzzlePiece& piece) const
+{
+    const wxRect cell = piece.GetRect(true);
+    return !(cell.x + cell.width > 0 && cell.x < m_client.x && cell.y + cell.height > 0 && cell.y < m_client.y);
+}
+
+klPuzzleCommand* klArrangeRules::FindLostPieces() const
+{
+    const klPieceList& pieces = m_tray.GetPieces();
+    if (pieces.empty())
+        return nullptr;
+    const int d = pieces.front()->GetCellSize().x / 3;
+    wxPoint cursor(d, d);
+    klPieceCopies copies;
+    for (klPuzzlePiece* piece : pieces) {
+        if (piece->IsConnected() || !IsLost(*piece))
+            continue;
+        copies.GetCopy(piece)->SetPosition(cursor);
+        const wxSize cell = piece->GetCellSize();
+        cursor.x += cell.x + d;
+        if (cursor.x > m_client.x) {
+            cursor.x = d;
+            cursor.y += d + cell.y;
+        }
+    }
+    if (copies.GetCount() == 0)
+        return nullptr;
+    auto* command = new klPuzzleCommand("Move Piece", m_host);
+    command->AddCopies(copies, klCHANGE_PIECE);
+    return command;
+}
+
+klArrangement klArrangeRules::AutoArrange() const
+{
+    klArrangement result;
+    const klPieceList& pieces = m_tray.GetPieces();
+    if (pieces.empty())
+        return result;
+    const klPieceGroups groups(m_puzzle, pieces, true, m_random);
+    klPieceCopies copies;
+    AutoLayout layout(m_client, pieces.front()->GetCellSize(), copies);
+
+    std::vector<klPieceList> others = groups.GetGroups();
+    const int largest = groups.GetLargest();
+    if (largest >= 0) {
+        const klPieceList biggest = others[std::size_t(largest)];
+        others.erase(others.begin() + largest);
+        const wxRect bounds = CellBounds(biggest, copies);
+        layout.Place(biggest, wxPoint(std::max(0, (m_client.x - bounds.width) / 2),
+                                      std::max(0, (m_client.y - bounds.height) / 2)));
+        result.sendToBack = ChangeZOrder(biggest, false);
+    }
+
+    klPieceList singles = Singletons();
+    singles.erase(std::remove_if(singles.begin(), singles.end(), [](const klPuzzlePiece* p) { return p->IsLocked(); }),
+                  singles.end());
+    layout.Run(std::move(others), std::move(singles));
+
+    if (copies.GetCount() > 0) {
+        result.arrange = new klPuzzleCommand("Auto Arrange", m_host);
+        result.arrange->AddCopies(copies, klCHANGE_PIECE);
+    }
+    return result;
+}
+
+klPieceList klArrangeRules::EdgePieces(int kind) const
+{
+    klPieceList list;
+    if (m_puzzle.GetKind() != klPuzzle::kGridKind)
+        return list;
+    const int columns = m_puzzle.GetColumns(), rows = m_puzzle.GetRows();
+    auto add = [&](int column, int row) {
+        if (klPuzzlePiece* piece = m_puzzle.GetPiece(column + row * columns))
+            list.push_back(piece);
+    };
+    switch (kind) {
+    case kEdgeTop:
+    case kEdgeBottom:
+        for (int column = 0; column < columns; ++column)
+            add(column, kind == kEdgeTop ? 0 : rows - 1);
+        break;
+    case kEdgeRight:
+    case kEdgeLeft:
+        for (int row = 0; row < rows; ++row)
+            add(kind == kEdgeLeft ? 0 : columns - 1, row);
+        break;
+    case kCorners:
+        add(0, 0);
+        add(columns - 1, 0);
+        add(columns - 1, rows - 1);
+        add(0, rows - 1);
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+klPieceList klArrangeRules::AdjacentPieces(const klPuzzlePiece& piece) const
+{
+    klPieceList list;
+    for (int side = 0; side < piece.GetNeighbourCount(); ++side) {
+        klPuzzlePiece* neighbour = piece.GetNeighbour(m_puzzle, side);
+        if (neighbour && neighbour->GetTray() == m_tray.GetOwner())
+            list.push_back(neighbour);
+    }
+    return list;
+}
+
+void klArrangeRules::RaiseOnTray(const klPieceList& list)
+{
+    klPieceList order;
+    klPieceList raised;
+    for (klPuzzlePiece* piece : list)
+        if (piece->GetTray() == m_tray.GetOwner() && !Contains(raised, piece))
+            raised.push_back(piece);
+    for (klPuzzlePiece* piece : m_tray.GetPieces())
+        if (!Contains(raised, piece))
+            order.push_back(piece);
+    order.insert(order.end(), raised.begin(), raised.end());
+    m_tray.SetZOrder(order);
+}
+
+klPuzzleCommand* klArrangeRules::Restart(int edgeEffect, bool randomLayout)
+{
+    m_puzzle.SetEdgeEffect(edgeEffect);
+    const bool wasCompleted = m_puzzle.IsCompleted();
+    m_puzzle.SetCompleted(false);
+
+    auto* command = new klPuzzleCommand("Restart", m_host, nullptr, true);
+    for (const auto& piece : m_puzzle.GetPieces())
+        command->Add(new klPieceChange(klCHANGE_PIECE, piece.get(), std::make_unique<klPuzzlePiece>(*piece)));
+    command->Add(klPieceChange::Completed(wasCompleted));
+    command->Add(klPieceChange::RestartTimer());
+
+    klPuzzleCanvas* here = m_tray.GetOwner();
+    for (const auto& piece : m_puzzle.GetPieces()) {
+        if (piece->GetTray() != here && !piece->IsLocked()) {
+            m_host->TakeOffTray(piece.get());
+            piece->SetTray(here);
+            m_host->PutOnTray(piece.get());
+        }
+        piece->DisconnectAll(m_puzzle);
+    }
+    m_puzzle.ArrangePieces(wxRect(wxPoint(0, 0), m_client), randomLayout);
+    m_puzzle.SetTimerMode(m_puzzle.GetInitialTimerMode());
+    m_puzzle.SetTimeUp(false);
+    m_host->Modify();
+    return command;
+}
