@@ -56,17 +56,20 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI(klID_SELECT_ALL, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_UNSELECT_ALL, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_TRANSFER_SELECTION, klMainFrame::OnUpdateTrayCommand)
-    EVT_UPDATE_UI(klID_SHOW_ADJACENT, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_PIECE_TO_FRONT, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_PIECE_TO_BACK, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_MENU(klID_AUTOCOMPLETE, klMainFrame::OnTrayCommand)
+    EVT_MENU(klID_RESTART, klMainFrame::OnRestart)
+    EVT_MENU_RANGE(klID_EDGE_TOP, klID_EDGE_CORNERS, klMainFrame::OnTrayCommand)
+    EVT_MENU_RANGE(klID_BRING_TO_FRONT, klID_SINGLETONS_TO_FRONT, klMainFrame::OnTrayCommand)
+    EVT_MENU(klID_AUTO_ARRANGE, klMainFrame::OnTrayCommand)
+    EVT_MENU(klID_FIND_LOST_PIECES, klMainFrame::OnTrayCommand)
+    EVT_UPDATE_UI(klID_AUTOCOMPLETE, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_RESTART, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_SHOW_EDGE, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI_RANGE(klID_EDGE_TOP, klID_EDGE_CORNERS, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI_RANGE(klID_BRING_TO_FRONT, klID_ARRANGE, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_PUZZLE_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_AUTOCOMPLETE, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_RESTART, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_SHOW_EDGE, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI_RANGE(klID_EDGE_TOP, klID_EDGE_CORNERS, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI_RANGE(klID_BRING_TO_FRONT, klID_ARRANGE, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_SHOW_SCORES, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
@@ -179,7 +182,9 @@ bool klMainFrame::IsStopWatchRunning() const
 
 void klMainFrame::OnClose(wxCloseEvent& event)
 {
-    // Autocomplete is stopped here once the trays can run it.
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
+        if (tray)
+            tray->GetAssist().StopAutocomplete();
     if (IsFullScreen())
         ShowFullScreen(false, wxFULLSCREEN_ALL);
     if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
@@ -329,6 +334,19 @@ void klMainFrame::OnTrayCommand(wxCommandEvent& event)
 {
     if (m_currentTray)
         m_currentTray->ProcessWindowEventLocally(event);
+}
+
+void klMainFrame::OnRestart(wxCommandEvent& event)
+{
+    // A restart always gathers the pieces on tray 1, whichever tray is shown.
+    if (m_tray1)
+        m_tray1->ProcessWindowEventLocally(event);
+}
+
+bool klMainFrame::IsAutocompleteRunning() const
+{
+    return (m_tray1 && m_tray1->GetAssist().IsAutocompleteRunning()) ||
+           (m_tray2 && m_tray2->GetAssist().IsAutocompleteRunning());
 }
 
 void klMainFrame::OnUpdateTrayCommand(wxUpdateUIEvent& event)

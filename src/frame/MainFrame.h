@@ -26,6 +26,8 @@ public:
     void BuildToolBar();
     /// Keeps the clock at the right end of the toolbar, centred vertically.
     void PlaceStopWatch();
+    /// Whether autocomplete runs on either tray.
+    bool IsAutocompleteRunning() const;
 
     klPuzzleCanvas* GetTray1() const { return m_tray1; }
     klPuzzleCanvas* GetTray2() const { return m_tray2; }
@@ -64,6 +66,7 @@ private:
     void OnUpdatePasteNewPuzzle(wxUpdateUIEvent& event);
     /// Passes a command on pieces to the shown tray, which handles it and its enabling rule.
     void OnTrayCommand(wxCommandEvent& event);
+    void OnRestart(wxCommandEvent& event);
     void OnUpdateTrayCommand(wxUpdateUIEvent& event);
     void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
 

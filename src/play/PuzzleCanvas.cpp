@@ -193,6 +193,11 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    if (m_assist.IsAutocompleteRunning()) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            m_assist.StopAutocomplete();
+        return;
+    }
     switch (event.GetKeyCode()) {
     case WXK_SPACE:
         ShowOtherTray();

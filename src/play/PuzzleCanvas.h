@@ -4,6 +4,7 @@
 // updates the backing image, invalidates the changed rectangle and asks for an immediate repaint.
 
 #include "play/Tray.h"
+#include "play/TrayAssist.h"
 #include "play/TrayCommands.h"
 #include "play/TrayMouse.h"
 
@@ -87,6 +88,8 @@ public:
     /// Moves pieces to the other tray; nothing when any of them is locked.
     void TransferPieces(const klPieceList& pieces) { m_commands.TransferPieces(pieces); }
     void TransferSelection() { m_commands.TransferSelection(); }
+    /// Arranging, finding, flashing, autocomplete and restart.
+    klTrayAssist& GetAssist() { return m_assist; }
 
 private:
     void Present(wxDC& dc, const klRect& rect);
@@ -102,6 +105,7 @@ private:
     klPuzzleView* m_view = nullptr;
     klTrayMouse m_mouse{*this};
     klTrayCommands m_commands{*this};
+    klTrayAssist m_assist{*this};
     klTrayOverlay* m_overlay = nullptr;
     /// The pixels of one painted rectangle when an overlay is composed over them.
     klRasterImage m_composed;

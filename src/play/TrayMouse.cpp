@@ -40,6 +40,11 @@ klTrayMouse::~klTrayMouse() = default;
 
 void klTrayMouse::OnMouse(wxMouseEvent& event)
 {
+    if (m_canvas.GetAssist().IsAutocompleteRunning()) {
+        if (event.LeftDown())
+            m_canvas.GetAssist().StopAutocomplete();
+        return;
+    }
     if (!m_canvas.GetPuzzle() || RefusePausedPress(event) || g_CommandDepth > 0)
         return;
     const wxPoint point = event.GetPosition();
@@ -195,6 +200,8 @@ void klTrayMouse::StretchBand(const wxPoint& point)
 
 void klTrayMouse::FinishDrag(const wxPoint& point, bool fromRightButton)
 {
+    if (m_canvas.GetAssist().IsAutocompleteRunning())
+        return;
     wxGetApp().GetBlitter().EmptyContextCache();
     m_canvas.SetCursor(wxCursor(wxCURSOR_HAND));
     switch (m_state) {

@@ -1,0 +1,200 @@
+// The tray's help for the player in the running game: finding lost pieces after the window
+// shrank, the restart question, and autocomplete finishing a puzzle.
+#include <wx/checkbox.h>
+#include <wx/cmdproc.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include "GameTest.h"
+#include "app/App.h"
+#include "dialogs/RestartDialog.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/Settings.h"
+#include "model/PuzzleDocument.h"
+#include "model/PuzzlePiece.h"
+#include "play/PuzzleCanvas.h"
+#include "play/PuzzleCommand.h"
+
+namespace {
+
+void PumpFor(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+class TrayAssistTest : public klGameTest
+{
+protected:
+    void SetUp() override
+    {
+        klGameTest::SetUp();
+        wxImage image(400, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
+        const wxString picture = m_folder + "/Gradient.png";
+        ASSERT_TRUE(image.SaveFile(picture, wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(StartGame({picture}));
+        document = wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument);
+        ASSERT_TRUE(document && document->GetPuzzle());
+        puzzle = document->GetPuzzle();
+        tray = Frame().GetTray1();
+        Frame().SetSize(900, 700);
+        PumpFor(100);
+        document->GetCommandProcessor()->ClearCommands();
+    }
+
+    void TearDown() override
+    {
+        if (document)
+            document->Modify(false);
+        klGameTest::TearDown();
+    }
+
+    klPuzzlePiece* Piece(int id) { return puzzle->GetPiece(id); }
+    wxString LastCommandName() const
+    {
+        const wxCommand* command = document->GetCommandProcessor()->GetCurrentCommand();
+        return command ? command->GetName() : wxString();
+    }
+    void Connect(klPuzzlePiece* a, klPuzzlePiece* b)
+    {
+        a->SetConnected(a->IndexOfNeighbour(*b), true);
+        b->SetConnected(b->IndexOfNeighbour(*a), true);
+    }
+
+    klPuzzleDocument* document = nullptr;
+    klPuzzle* puzzle = nullptr;
+    klPuzzleCanvas* tray = nullptr;
+};
+
+TEST_F(TrayAssistTest, FindLostPiecesBringsBackWhatTheShrunkWindowHides)
+{
+    for (klPuzzlePiece* piece : tray->GetPieces())
+        piece->SetPosition(wxPoint(30, 30));
+    const klPieceList lost = {Piece(2), Piece(5)};
+    Piece(2)->SetPosition(wxPoint(700, 100));
+    Piece(5)->SetPosition(wxPoint(200, 560));
+    Frame().SetSize(500, 400);
+    PumpFor(100);
+    const wxSize client = tray->GetClientSize();
+    ASSERT_LT(client.x, 700);
+    ASSERT_LT(client.y, 560);
+
+    EXPECT_TRUE(SendCommand(klID_FIND_LOST_PIECES));
+    EXPECT_EQ(LastCommandName(), "Move Piece");
+    const int d = tray->GetPieces().front()->GetCellSize().x / 3;
+    EXPECT_EQ(Piece(2)->GetPosition(), wxPoint(d, d));
+    EXPECT_EQ(Piece(5)->GetPosition(), wxPoint(2 * d + Piece(2)->GetCellSize().x, d));
+
+    document->GetCommandProcessor()->Undo();
+    EXPECT_EQ(Piece(2)->GetPosition(), wxPoint(700, 100));
+    EXPECT_EQ(Piece(5)->GetPosition(), wxPoint(200, 560));
+}
+
+TEST_F(TrayAssistTest, RestartQuestionStoresItsCheckBoxOnlyOnYes)
+{
+    enum Gesture { kYes, kNo, kEscape };
+    const struct {
+        Gesture gesture;
+        bool restarts;
+        bool askAgain;
+    } cases[] = {{kNo, false, true}, {kEscape, false, true}, {kYes, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.gesture));
+        App().GetSettings().m_showRestartDialog = true;
+        Connect(Piece(0), Piece(1));
+        document->GetCommandProcessor()->ClearCommands();
+        int asked = 0;
+        g_DialogAnswer = [&](wxDialog* dialog) {
+            if (!wxDynamicCast(dialog, klRestartDialog))
+                return int(wxID_NONE);
+            ++asked;
+            EXPECT_EQ(dialog->GetId(), 517);
+            // The player's gesture goes through the dialog's own handlers; the button that ends
+            // it is its answer.
+            int pressed = wxID_NONE;
+            dialog->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+                pressed = event.GetId();
+                event.Skip();
+            });
+            dialog->TransferDataToWindow();
+            auto* check = wxDynamicCast(dialog->FindWindow(10002), wxCheckBox);
+            EXPECT_TRUE(check && check->GetValue());
+            if (check)
+                check->SetValue(false);
+            if (c.gesture == kEscape) {
+                wxKeyEvent key(wxEVT_CHAR_HOOK);
+                key.m_keyCode = WXK_ESCAPE;
+                key.SetEventObject(dialog);
+                dialog->ProcessWindowEvent(key);
+            } else {
+                wxWindow* button = dialog->FindWindow(c.gesture == kYes ? wxID_OK : wxID_CANCEL);
+                wxCommandEvent click(wxEVT_BUTTON, button ? button->GetId() : wxID_NONE);
+                click.SetEventObject(button);
+                if (button)
+                    button->ProcessWindowEvent(click);
+            }
+            return pressed;
+        };
+        SendCommand(klID_RESTART);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(App().GetSettings().m_showRestartDialog, c.askAgain);
+        EXPECT_EQ(LastCommandName(), c.restarts ? "Restart" : "");
+        EXPECT_EQ(Piece(0)->IsConnected(), !c.restarts);
+    }
+    // The question was switched off: the next restart happens without it.
+    g_DialogAnswer = nullptr;
+    Connect(Piece(0), Piece(1));
+    SendCommand(klID_RESTART);
+    EXPECT_FALSE(Piece(0)->IsConnected());
+}
+
+TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
+{
+    // Most pieces already lie at their place in the centred picture; three have to fly, one of
+    // them from the other tray.
+    const wxSize client = tray->GetClientSize();
+    const wxSize size = puzzle->GetSize(false);
+    const wxPoint margin(std::max(0, (client.x - size.x) / 2 - 15), std::max(0, (client.y - size.y) / 2 - 15));
+    for (klPuzzlePiece* piece : tray->GetPieces())
+        piece->SetPosition(piece->GetHomePosition() + margin);
+    const auto flies = [&](const klPuzzlePiece* p) { return p == Piece(0) || p == Piece(3) || p == Piece(4); };
+    for (klPuzzlePiece* piece : tray->GetPieces())
+        for (int side = 0; side < piece->GetNeighbourCount(); ++side)
+            if (klPuzzlePiece* next = piece->GetNeighbour(*puzzle, side); next && !flies(piece) && !flies(next))
+                piece->SetConnected(side, true);
+    Piece(0)->SetPosition(wxPoint(5, 5));
+    Piece(3)->SetPosition(wxPoint(600, 20));
+    klPuzzleCanvas* other = Frame().GetTray2();
+    klPieceList order = tray->GetPieces();
+    order.erase(std::find(order.begin(), order.end(), Piece(4)));
+    tray->SetZOrder(order);
+    Piece(4)->SetTray(other);
+    other->SetZOrder({Piece(4)});
+    tray->RedrawArea();
+
+    EXPECT_TRUE(QueryCommand(klID_AUTOCOMPLETE).enabled);
+    SendCommand(klID_AUTOCOMPLETE);
+    EXPECT_TRUE(Frame().IsAutocompleteRunning());
+    EXPECT_FALSE(Frame().GetMenuBar()->IsEnabledTop(0)) << "menus are off while pieces fly";
+    for (int i = 0; i < 2000 && Frame().IsAutocompleteRunning(); ++i)
+        PumpFor(10);
+
+    EXPECT_FALSE(Frame().IsAutocompleteRunning());
+    EXPECT_TRUE(Frame().GetMenuBar()->IsEnabledTop(0));
+    EXPECT_TRUE(puzzle->IsComplete());
+    EXPECT_TRUE(puzzle->IsCompleted());
+    EXPECT_TRUE(other->GetPieces().empty());
+    EXPECT_EQ(LastCommandName(), "Autocomplete");
+    EXPECT_FALSE(QueryCommand(klID_AUTOCOMPLETE).enabled) << "a completed puzzle has nothing to complete";
+}
+
+} // namespace
