@@ -35,6 +35,7 @@ klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& p
 void klPuzzleCanvas::SetPuzzle(klPuzzle* puzzle)
 {
     if (puzzle != GetPuzzle()) {
+        m_assist.StopAutocomplete();
         m_mouse.ResetDragState();
         m_mouse.ForgetContextPiece();
     }

@@ -197,4 +197,44 @@ TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
     EXPECT_FALSE(QueryCommand(klID_AUTOCOMPLETE).enabled) << "a completed puzzle has nothing to complete";
 }
 
+TEST_F(TrayAssistTest, EscapeOrAClickStopsAutocompleteAndUndoPutsThePiecesBack)
+{
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick);
+        std::vector<wxPoint> before;
+        for (const auto& piece : puzzle->GetPieces()) {
+            piece->SetPosition(wxPoint(5 + 3 * piece->GetId(), 5));
+            before.push_back(piece->GetPosition());
+        }
+        tray->RedrawArea();
+        document->GetCommandProcessor()->ClearCommands();
+
+        SendCommand(klID_AUTOCOMPLETE);
+        ASSERT_TRUE(Frame().IsAutocompleteRunning());
+        PumpFor(150);
+        ASSERT_TRUE(Frame().IsAutocompleteRunning());
+        if (byClick) {
+            wxMouseEvent press(wxEVT_LEFT_DOWN);
+            press.SetPosition(wxPoint(300, 300));
+            press.SetEventObject(tray);
+            tray->GetEventHandler()->ProcessEvent(press);
+        } else {
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(tray);
+            tray->GetEventHandler()->ProcessEvent(key);
+        }
+        EXPECT_FALSE(Frame().IsAutocompleteRunning());
+        EXPECT_TRUE(Frame().GetMenuBar()->IsEnabledTop(0));
+        EXPECT_EQ(LastCommandName(), "Autocomplete");
+        EXPECT_FALSE(puzzle->IsCompleted());
+
+        document->GetCommandProcessor()->Undo();
+        std::vector<wxPoint> after;
+        for (const auto& piece : puzzle->GetPieces())
+            after.push_back(piece->GetPosition());
+        EXPECT_EQ(after, before);
+    }
+}
+
 } // namespace
