@@ -40,6 +40,9 @@ klTrayMouse::~klTrayMouse() = default;
 
 void klTrayMouse::OnMouse(wxMouseEvent& event)
 {
+    // The window's own handling of a press gives it the keyboard focus.
+    if (event.ButtonDown())
+        event.Skip();
     if (m_canvas.GetAssist().IsAutocompleteRunning()) {
         if (event.LeftDown())
             m_canvas.GetAssist().StopAutocomplete();
