@@ -237,4 +237,26 @@ TEST_F(TrayAssistTest, EscapeOrAClickStopsAutocompleteAndUndoPutsThePiecesBack)
     }
 }
 
+TEST_F(TrayAssistTest, RestartWhileTrayTwoIsShownGathersThePiecesOnTrayOne)
+{
+    App().GetSettings().m_showRestartDialog = false;
+    klPuzzleCanvas* other = Frame().GetTray2();
+    Frame().SetCurrentTray(other);
+    klPieceList order = tray->GetPieces();
+    for (klPuzzlePiece* piece : {Piece(1), Piece(2)}) {
+        order.erase(std::find(order.begin(), order.end(), piece));
+        piece->SetTray(other);
+        other->GetPieces().push_back(piece);
+    }
+    tray->SetZOrder(order);
+    Piece(2)->SetLocked(true);
+    EXPECT_TRUE(QueryCommand(klID_RESTART).enabled);
+
+    SendCommand(klID_RESTART);
+    EXPECT_EQ(LastCommandName(), "Restart");
+    EXPECT_EQ(Piece(1)->GetTray(), tray);
+    EXPECT_EQ(Piece(2)->GetTray(), other) << "a locked piece stays where it is";
+    EXPECT_EQ(tray->GetPieces().size() + 1, std::size_t(puzzle->GetPieceCount()));
+}
+
 } // namespace
