@@ -26,13 +26,21 @@ void klAutocomplete::Start(const wxSize& area, klRandom& random)
 
     klPieceList queue;
     for (const auto& piece : m_puzzle.GetPieces()) {
-        if (piece->GetBitmapPos() != GetTarget(*piece) || piece->GetTray() != m_tray)
+        if (piece->GetBitmapPos() != GetTarget(*piece) || piece->GetTray() != m_tray || HasFreeSide(*piece))
             queue.push_back(piece.get());
         m_command->Add(new klPieceChange(klCHANGE_PIECE, piece.get(), std::make_unique<klPuzzlePiece>(*piece)));
     }
     const klPieceList order = klShuffleByInsertion(queue, random);
     m_queue.assign(order.begin(), order.end());
     m_nextPending = true;
+}
+
+bool klAutocomplete::HasFreeSide(const klPuzzlePiece& piece) const
+{
+    for (int side = 0; side < piece.GetNeighbourCount(); ++side)
+        if (!piece.IsConnected(side) && piece.GetNeighbour(m_puzzle, side))
+            return true;
+    return false;
 }
 
 wxPoint klAutocomplete::GetTarget(const klPuzzlePiece& piece) const

@@ -35,7 +35,8 @@ public:
     ~klAutocomplete();
 
     /// Records every piece's state and queues, in random insertion order, the pieces that are not
-    /// at their target in a window of area or lie on the other tray.
+    /// at their target in a window of area, lie on the other tray, or are not yet connected to
+    /// all their neighbours (a piece lying in place unconnected arrives at once and connects).
     void Start(const wxSize& area, klRandom& random);
     bool IsRunning() const { return m_command != nullptr; }
     /// The pieces still to fly, the next first.
@@ -59,6 +60,8 @@ public:
 private:
     /// Makes the head of the queue the flying piece: onto this tray, on top.
     void TakeOff(klPuzzlePiece* piece);
+    /// Whether the piece has a neighbour it is not connected to.
+    bool HasFreeSide(const klPuzzlePiece& piece) const;
     /// Connects every free side of piece's group whose neighbour now lies exactly in place.
     void ConnectArrived(klPuzzlePiece* piece);
 

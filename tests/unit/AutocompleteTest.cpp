@@ -84,19 +84,37 @@ TEST(Autocomplete, APieceFliesTwentyFivePixelsATickThenArrivesAndConnects)
     const wxPoint home = wxPoint(53, 36) + piece->GetHomePosition();
     piece->SetPosition(home + wxPoint(60, 0));
     Flight run(game, {200, 150});
-    ASSERT_EQ(run.autocomplete.GetQueue().size(), 1u);
+    EXPECT_EQ(run.autocomplete.GetQueue().size(), 3u) << "piece 0 and its two neighbours, still unconnected";
 
-    EXPECT_TRUE(run.autocomplete.Step());
-    EXPECT_EQ(piece->GetPosition(), home + wxPoint(35, 0));
-    EXPECT_TRUE(run.autocomplete.Step());
-    EXPECT_EQ(piece->GetPosition(), home + wxPoint(10, 0));
-    EXPECT_FALSE(piece->IsConnected());
-    EXPECT_FALSE(run.autocomplete.Step()) << "the last piece arrived";
-    EXPECT_EQ(piece->GetPosition(), home);
+    // The neighbours lie in place and take one tick each; piece 0 takes three.
+    std::vector<wxPoint> seen;
+    bool more = true;
+    int ticks = 0;
+    for (wxPoint last = piece->GetPosition(); more && ticks < 10; ++ticks) {
+        more = run.autocomplete.Step();
+        if (piece->GetPosition() != last)
+            seen.push_back(last = piece->GetPosition());
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(seen, (std::vector<wxPoint>{home + wxPoint(35, 0), home + wxPoint(10, 0), home}));
     EXPECT_TRUE(piece->IsConnected(1));
     EXPECT_TRUE(piece->IsConnected(2));
     EXPECT_TRUE(game.Piece(1)->IsConnected(3));
     EXPECT_TRUE(game.Piece(4)->IsConnected(0));
+}
+
+TEST(Autocomplete, PiecesLyingInPlaceUnconnectedGetConnected)
+{
+    TrayGame game(4, 3);
+    game.Assemble(kAll, {53, 36});
+    game.Piece(5)->DisconnectAll(game.puzzle);
+    Flight run(game, {200, 150});
+    EXPECT_EQ(run.autocomplete.GetQueue().size(), 5u) << "piece 5 and its four neighbours";
+    EXPECT_EQ(run.Ticks(10), 5);
+    bool completed = false;
+    delete run.autocomplete.Finish(completed);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(game.puzzle.IsComplete());
 }
 
 TEST(Autocomplete, StoppedHalfWayAndUndonePutsEveryPieceBack)
