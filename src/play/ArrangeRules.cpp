@@ -19,16 +19,19 @@ bool Contains(const klPieceList& list, const klPuzzlePiece* piece)
     return std::find(list.begin(), list.end(), piece) != list.end();
 }
 
-/// The union of the pieces' cell rectangles as the pending copies place them.
-wxRect CellBounds(const klPieceList& pieces, const klPieceCopies& copies)
-{
+/// A group to lay out with the union of its cell rectangles where it lies now.
+struct Group {
+    klPieceList pieces;
     wxRect bounds;
-    for (const klPuzzlePiece* piece : pieces) {
-        const wxRect cell = copies.Current(piece).GetRect(true);
-        bounds = bounds.IsEmpty() ? cell : bounds.Union(cell);
+
+    explicit Group(klPieceList list) : pieces(std::move(list))
+    {
+        for (const klPuzzlePiece* piece : pieces) {
+            const wxRect cell = piece->GetRect(true);
+            bounds = bounds.IsEmpty() ? cell : bounds.Union(cell);
+        }
     }
-    return bounds;
-}
+};
 
 /// The automatic layout: pieces and groups go in rows from the top-left corner, each where
 /// nothing placed so far lies; when the window is full, the rows start again at the top shifted
@@ -42,17 +45,17 @@ public:
     }
 
     /// Moves the group's copies so that its cell bounds start at target; they count as placed.
-    void Place(const klPieceList& group, const wxPoint& target)
+    void Place(const Group& group, const wxPoint& target)
     {
-        const wxPoint delta = target - CellBounds(group, m_copies).GetTopLeft();
-        for (klPuzzlePiece* piece : group) {
+        const wxPoint delta = target - group.bounds.GetTopLeft();
+        for (klPuzzlePiece* piece : group.pieces) {
             klPuzzlePiece* copy = m_copies.GetCopy(piece);
             copy->SetPosition(copy->GetPosition() + delta);
             m_placed.push_back(copy->GetRect(true));
         }
     }
 
-    void Run(std::vector<klPieceList> groups, klPieceList singles)
+    void Run(std::vector<Group> groups, klPieceList singles)
     {
         int failures = 0;
         while ((!groups.empty() || !singles.empty()) && failures <= 100) {
@@ -71,14 +74,13 @@ private:
                                          [&](const wxRect& placed) { return placed.Intersects(rect); });
     }
 
-    bool PlaceAGroup(std::vector<klPieceList>& groups)
+    bool PlaceAGroup(std::vector<Group>& groups)
     {
         for (auto it = groups.begin(); it != groups.end(); ++it) {
-            const wxRect bounds = CellBounds(*it, m_copies);
-            if (!Fits(wxRect(Cursor(), bounds.GetSize())))
+            if (!Fits(wxRect(Cursor(), it->bounds.GetSize())))
                 continue;
             Place(*it, Cursor());
-            m_x += m_spacing + bounds.width;
+            m_x += m_spacing + it->bounds.width;
             groups.erase(it);
             return true;
         }
@@ -91,7 +93,7 @@ private:
             return false;
         const bool fits = Fits(wxRect(Cursor(), singles.front()->GetCellSize()));
         if (fits) {
-            Place({singles.front()}, Cursor());
+            Place(Group({singles.front()}), Cursor());
             singles.erase(singles.begin());
         }
         m_x += m_spacing + m_cell.x;
@@ -215,15 +217,16 @@ klArrangement klArrangeRules::AutoArrange() const
     klPieceCopies copies;
     AutoLayout layout(m_client, pieces.front()->GetCellSize(), copies);
 
-    std::vector<klPieceList> others = groups.GetGroups();
+    std::vector<Group> others;
+    for (const klPieceList& group : groups.GetGroups())
+        others.emplace_back(group);
     const int largest = groups.GetLargest();
     if (largest >= 0) {
-        const klPieceList biggest = others[std::size_t(largest)];
+        const Group biggest = others[std::size_t(largest)];
         others.erase(others.begin() + largest);
-        const wxRect bounds = CellBounds(biggest, copies);
-        layout.Place(biggest, wxPoint(std::max(0, (m_client.x - bounds.width) / 2),
-                                      std::max(0, (m_client.y - bounds.height) / 2)));
-        result.sendToBack = ChangeZOrder(biggest, false);
+        layout.Place(biggest, wxPoint(std::max(0, (m_client.x - biggest.bounds.width) / 2),
+                                      std::max(0, (m_client.y - biggest.bounds.height) / 2)));
+        result.sendToBack = ChangeZOrder(biggest.pieces, false);
     }
 
     klPieceList singles = Singletons();
