@@ -259,4 +259,19 @@ TEST_F(TrayAssistTest, RestartWhileTrayTwoIsShownGathersThePiecesOnTrayOne)
     EXPECT_EQ(tray->GetPieces().size() + 1, std::size_t(puzzle->GetPieceCount()));
 }
 
+TEST_F(TrayAssistTest, ShowEdgeRaisesTheBorderPiecesAndLeavesTheirLookAsItWas)
+{
+    const int columns = puzzle->GetColumns();
+    tray->SetPieceSelected(Piece(1), true);
+    SendCommand(klID_EDGE_TOP);
+
+    const klPieceList& order = tray->GetPieces();
+    ASSERT_GE(order.size(), std::size_t(columns));
+    for (int column = 0; column < columns; ++column)
+        EXPECT_EQ(order[order.size() - std::size_t(columns) + std::size_t(column)], Piece(column)) << column;
+    EXPECT_TRUE(Piece(1)->IsSelected());
+    EXPECT_FALSE(Piece(0)->IsSelected());
+    EXPECT_EQ(LastCommandName(), "") << "flashing records nothing";
+}
+
 } // namespace
