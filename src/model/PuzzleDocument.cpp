@@ -16,6 +16,7 @@
 #include "model/PuzzleGrid.h"
 #include "model/PuzzleIO.h"
 #include "play/PuzzleCanvas.h"
+#include "play/PuzzleCommand.h"
 #include "play/StopWatch.h"
 #include "platform/MessageBox.h"
 
@@ -56,6 +57,11 @@ klPuzzleDocument::~klPuzzleDocument()
     // The menu belongs to the menu bar; the command processor must not touch it as it goes.
     if (GetCommandProcessor())
         GetCommandProcessor()->SetEditMenu(nullptr);
+}
+
+wxCommandProcessor* klPuzzleDocument::OnCreateCommandProcessor()
+{
+    return new wxCommandProcessor(klPuzzleCommand::kHistoryLimit);
 }
 
 bool klPuzzleDocument::OnCreate(const wxString& path, long flags)
@@ -269,12 +275,14 @@ int klPuzzleDocument::GetPlayingTime() const
 
 void klPuzzleDocument::OnTimeUp()
 {
-    // A drag under way on the shown tray is finished here at its last mouse point.
+    klApp& app = wxGetApp();
+    klPuzzleCanvas* tray = app.GetMainFrame()->GetCurrentTray();
+    if (tray && tray->IsDragging())
+        tray->FinishDrag(tray->GetLastMousePoint(), false);
     // Autocomplete running on a tray is stopped here.
     if (!m_puzzle || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp() ||
         m_puzzle->GetTimerMode() != klTIMER_BEAT_THE_CLOCK)
         return;
-    klApp& app = wxGetApp();
     klSettings& settings = app.GetSettings();
     // The clock has just stopped itself, at the end of this puzzle's countdown.
     if (const klStopWatch* clock = app.GetMainFrame()->GetStopWatch())
