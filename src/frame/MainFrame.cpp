@@ -154,6 +154,7 @@ void klMainFrame::DeleteToolBar()
         delete bar;
     }
     m_stopWatch = nullptr;
+    SetMinClientSize(wxDefaultSize);
 }
 
 void klMainFrame::BuildToolBar()
@@ -172,6 +173,8 @@ void klMainFrame::BuildToolBar()
         m_stopWatch->SetSize(clockSize);
         return m_stopWatch;
     });
+    // A toolbar hides the tools it has no room for, the clock first: the frame keeps room for all.
+    SetMinClientSize(wxSize(GetToolBar()->GetBestSize().x, -1));
 }
 
 klStopWatch& klMainFrame::EnsureStopWatch()

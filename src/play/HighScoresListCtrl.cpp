@@ -40,6 +40,7 @@ klHighScoresListCtrl::klHighScoresListCtrl(wxWindow* parent, wxWindowID id, klHi
 {
     AddColumns();
     AddRows();
+    FitColumns();
 }
 
 void klHighScoresListCtrl::AddColumns()
@@ -60,6 +61,17 @@ void klHighScoresListCtrl::AddRows()
         SetItem(row, kDate, score->m_date.IsValid() ? score->m_date.Format("%x") : wxString());
         SetItem(row, kPieces, wxString::Format("%ld", long(score->m_pieces)));
         SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(score.get()));
+    }
+}
+
+void klHighScoresListCtrl::FitColumns()
+{
+    // The desktop's font may need more room than the columns' own widths give.
+    for (int column = 0; column < kColumnCount; ++column) {
+        const int least = GetColumnWidth(column);
+        SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        if (GetColumnWidth(column) < least)
+            SetColumnWidth(column, least);
     }
 }
 

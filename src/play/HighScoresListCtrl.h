@@ -35,6 +35,7 @@ public:
 private:
     void AddColumns();
     void AddRows();
+    void FitColumns();
     void OnColumnClick(wxListEvent& event);
 
     klHighScores& m_scores;

@@ -36,6 +36,14 @@ TEST_F(TimedPlay, TimedPuzzleBringsBackAHiddenToolbarAndKeepsIt)
     EXPECT_TRUE(Clock().IsRunning());
     EXPECT_FALSE(Clock().IsCountdown());
     EXPECT_EQ(Clock().GetId(), 518);
+    // At the right end of the toolbar, with room for the whole clock, once the toolbar is laid out.
+    for (int waited = 0; waited < 2000 && Frame().GetToolBar()->GetSize().x < 100; waited += 10) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const int clockRight = Clock().GetPosition().x + Clock().GetSize().x;
+    EXPECT_LE(clockRight, Frame().GetToolBar()->GetSize().x);
+    EXPECT_GT(clockRight, Frame().GetToolBar()->GetSize().x - 10);
     EXPECT_EQ(Frame().GetCurrentTray()->GetSize(), Frame().GetClientSize()) << "the trays make room";
     EXPECT_TRUE(QueryCommand(603).checked);
     EXPECT_FALSE(QueryCommand(603).enabled) << "the toolbar stays while the clock runs";
