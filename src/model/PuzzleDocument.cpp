@@ -240,19 +240,18 @@ void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)
         }
         return;
     }
-    if (m_puzzle->IsCompleted() || m_puzzle->IsTimeUp())
+    const int mode = m_puzzle->GetTimerMode();
+    const bool timed = mode == klTIMER_TIMED_PLAY || mode == klTIMER_BEAT_THE_CLOCK;
+    if (!timed || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp())
         return;
+    klStopWatch& clock = app.GetMainFrame()->EnsureStopWatch();
     const int elapsed = restart ? 0 : m_puzzle->GetElapsedTime();
     const int countdown = m_puzzle->GetCountdown();
-    if (m_puzzle->GetTimerMode() == klTIMER_TIMED_PLAY)
-        app.GetMainFrame()->EnsureStopWatch().StartCountUp(elapsed);
-    else if (m_puzzle->GetTimerMode() != klTIMER_BEAT_THE_CLOCK)
-        return;
-    // The clock keeps counting the whole playing time; the display shows what is left.
-    else if (elapsed <= countdown)
-        app.GetMainFrame()->EnsureStopWatch().StartCountdown(countdown, elapsed);
+    // A resumed countdown keeps counting the whole playing time; the display shows what is left.
+    if (mode == klTIMER_BEAT_THE_CLOCK && elapsed <= countdown)
+        clock.StartCountdown(countdown, elapsed);
     else
-        app.GetMainFrame()->EnsureStopWatch().StartCountUp(elapsed);
+        clock.StartCountUp(elapsed);
 }
 
 void klPuzzleDocument::StopClock()
