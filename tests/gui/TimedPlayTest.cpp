@@ -174,3 +174,32 @@ TEST_F(TimedPlay, SavedPuzzlePastItsCountdownResumesCountingUp)
     EXPECT_GE(Clock().Time(), 90000);
     EXPECT_LT(Clock().Time(), 91000);
 }
+
+TEST_F(TimedPlay, PauseButtonTogglesAClockThatIgnoresClicksOnItsTime)
+{
+    ASSERT_TRUE(StartGame());
+    auto* plain = new klStopWatch(&Frame(), wxID_ANY, wxID_ANY, wxDefaultPosition, wxDefaultSize, klSW_SHOW_HOURS);
+    auto* clock = new klStopWatch(&Frame(), wxID_ANY, 519, wxDefaultPosition, wxDefaultSize,
+                                  klSW_PAUSE_BUTTON | klSW_SHOW_HOURS);
+    wxWindow* button = clock->FindWindow(519);
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(clock->GetBestSize().x, plain->GetBestSize().x + button->GetBestSize().x);
+
+    clock->StartCountUp(0);
+    Click(*clock);
+    EXPECT_FALSE(clock->IsPaused()) << "without the click style the time is no button";
+    const auto press = [button] {
+        wxCommandEvent click(wxEVT_BUTTON, 519);
+        click.SetEventObject(button);
+        button->HandleWindowEvent(click);
+    };
+    press();
+    EXPECT_TRUE(clock->IsPaused());
+    press();
+    EXPECT_FALSE(clock->IsPaused());
+    clock->Stop();
+    press();
+    EXPECT_FALSE(clock->IsPaused()) << "a stopped clock does not pause";
+    plain->Destroy();
+    clock->Destroy();
+}
