@@ -38,7 +38,11 @@ std::vector<klRect> klDragImage::Move(const wxPoint& point)
 {
     const klRect before = GetImageRect();
     m_point = point;
-    return {before, GetImageRect()};
+    const klRect after = GetImageRect();
+    // Small moves overlap; one rectangle then costs less than two.
+    if (!before.Intersect(after).IsEmpty())
+        return {before.Union(after)};
+    return {before, after};
 }
 
 klRect klDragImage::GetImageRect() const

@@ -23,8 +23,8 @@ public:
 
     /// Shows the image with hotSpot (relative to the bounding rectangle) under point.
     void BeginDrag(const wxPoint& hotSpot, const wxPoint& point);
-    /// Puts the image's hot spot at point; returns the rectangles to repaint: where the image
-    /// was and where it is now.
+    /// Puts the image's hot spot at point; returns the rectangles to repaint, which cover where
+    /// the image was and where it is now.
     std::vector<klRect> Move(const wxPoint& point);
     /// Where the image lies on the tray.
     klRect GetImageRect() const;

@@ -6,7 +6,6 @@
 #include "platform/RasterConversion.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayOverlay.h"
-#include "raster/Copy.h"
 
 #include <wx/cmdproc.h>
 #include <wx/dcclient.h>
@@ -110,9 +109,7 @@ void klPuzzleCanvas::ShowBacking(wxDC& dc, const klRect& rect)
         return;
     wxBitmap bitmap;
     if (m_overlay) {
-        m_composed.Resize(part.width, part.height);
-        klCopyRect(m_composed, 0, 0, m_tray.GetBacking(), part);
-        m_overlay->DrawOverlay(m_composed, part);
+        klComposeOverlay(m_tray.GetBacking(), part, *m_overlay, m_composed);
         bitmap = klBitmapFromRaster(m_composed, m_composed.GetBounds());
     } else {
         bitmap = klBitmapFromRaster(m_tray.GetBacking(), part);

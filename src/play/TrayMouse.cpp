@@ -40,6 +40,9 @@ klTrayMouse::~klTrayMouse() = default;
 
 void klTrayMouse::OnMouse(wxMouseEvent& event)
 {
+    // The window's own handling of a press gives it the keyboard focus.
+    if (event.ButtonDown())
+        event.Skip();
     if (!m_canvas.GetPuzzle() || RefusePausedPress(event) || g_CommandDepth > 0)
         return;
     const wxPoint point = event.GetPosition();
