@@ -4,6 +4,7 @@
 
 #include "TimedGame.h"
 #include "app/DocManager.h"
+#include "model/PuzzlePiece.h"
 #include "play/Completion.h"
 #include "play/PuzzleCanvas.h"
 
@@ -115,6 +116,33 @@ TEST_F(TimedPlay, CountdownRunningOutAsksAndYesTimesTheRestOfThePlay)
     EXPECT_GE(Clock().Time(), Puzzle().GetElapsedTime());
     EXPECT_TRUE(Clock().GetDisplayText().StartsWith("00 : 01 : 0")) << Clock().GetDisplayText();
     EXPECT_TRUE(Document()->IsModified());
+}
+
+TEST_F(TimedPlay, CountdownRunningOutDropsThePiecesBeingDragged)
+{
+    StartTimedPuzzle("Beat the clock", 1);
+    klPuzzleCanvas* tray = Frame().GetTray1();
+    klPuzzlePiece* piece = tray->GetPieces().back();  // the topmost
+    piece->SetPosition(wxPoint(100, 100));
+    tray->RedrawArea();
+    const wxPoint press = wxPoint(100, 100) + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
+    const auto mouse = [tray](wxEventType type, const wxPoint& point) {
+        wxMouseEvent event(type);
+        event.SetPosition(point);
+        event.SetEventObject(tray);
+        event.m_leftDown = true;
+        tray->GetEventHandler()->ProcessEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN, press);
+    mouse(wxEVT_MOTION, press + wxPoint(5, 0));
+    mouse(wxEVT_MOTION, press + wxPoint(150, 90));
+    ASSERT_TRUE(tray->IsDragging());
+
+    Clock().StartCountdown(60000, 59900);
+    ASSERT_TRUE(WaitForMessage(m_messages));
+    EXPECT_FALSE(tray->IsDragging());
+    EXPECT_NE(piece->GetPosition(), wxPoint(100, 100)) << "dropped where the pointer was last";
+    EXPECT_TRUE(Puzzle().IsTimeUp());
 }
 
 TEST_F(TimedPlay, SavedCountdownResumesWithTheTimeLeftAndCountsTheWholePlay)
