@@ -25,10 +25,12 @@
 #include "library/LibraryFiles.h"
 #include "model/PuzzleDocument.h"
 #include "platform/ConfigStore.h"
+#include "platform/CursorFile.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/ProgramPath.h"
+#include "play/StopWatch.h"
 
 bool g_ShowToolTips = true;
 
@@ -117,15 +119,7 @@ void klApp::InitServices()
 
 void klApp::LoadHandCursor()
 {
-    wxLogNull quiet;  // without the picture the stock hand stands in
-    wxImage picture(MakeProgramPath("cursors/hand_move.png"));
-    if (!picture.IsOk()) {
-        m_handCursor = wxCursor(wxCURSOR_HAND);
-        return;
-    }
-    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, 0);
-    picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, 0);
-    m_handCursor = wxCursor(picture);
+    m_handCursor = klLoadCursor(MakeProgramPath("cursors/hand_move.png"), 0, 0, wxCURSOR_HAND);
 }
 
 void klApp::InitHelp()
@@ -189,7 +183,7 @@ bool klApp::StartUp()
         wxBusyCursor busy;
         klCopySamples(MakeProgramPath("Samples"), destination);
     }
-    // The high-score table is read here once scores exist.
+    m_settings.m_highScores.Read(klHighScoresPath(m_settings.m_userDataDir));  // none yet is fine
     ShowStartSplash(commandLine.kind != klStartFileKind::None);
     // New image packs are unpacked here once image packs exist.
     OpenFirstDocument(commandLine);
@@ -275,7 +269,8 @@ void klApp::SaveAtExit()
     if (!m_docManager)
         return;
     m_settings.Save();
-    // The high-score table is written here once scores exist.
+    // Scores that cannot be written are lost without a word, as the player cannot help it.
+    m_settings.m_highScores.Write(klHighScoresPath(m_settings.m_userDataDir));
     {
         std::unique_ptr<wxFileConfig> config = klOpenConfigStore(klGetSettingsFile());
         config->DeleteGroup("FileHistory");
@@ -308,8 +303,8 @@ wxDocument* klApp::GetCurrentDocument() const
 
 bool klApp::IsGamePaused() const
 {
-    // The clock on the toolbar pauses the game; until the clock exists nothing can.
-    return false;
+    const klStopWatch* clock = m_mainFrame ? m_mainFrame->GetStopWatch() : nullptr;
+    return clock && m_mainFrame->GetToolBar() && clock->IsPaused();
 }
 
 void klApp::ShowProgress(bool show, const wxString& title, const wxString& message)

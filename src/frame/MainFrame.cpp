@@ -9,8 +9,12 @@
 #include "frame/ClipboardPicture.h"
 #include "frame/PasteNewPuzzle.h"
 #include "frame/ToolBarBuilder.h"
+#include "model/PuzzleDocument.h"
 #include "platform/Launcher.h"
+#include "play/HighScoresDialog.h"
 #include "play/PuzzleCanvas.h"
+#include "play/StopWatch.h"
+#include "play/StopWatchEvent.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI(klID_SHOW_TOOLBAR, klMainFrame::OnUpdateShowToolBar)
     EVT_MENU(klID_LARGE_BUTTONS, klMainFrame::OnLargeButtons)
     EVT_UPDATE_UI(klID_LARGE_BUTTONS, klMainFrame::OnUpdateLargeButtons)
+    EVT_STOPWATCH_TIME_UP(klID_STOPWATCH, klMainFrame::OnTimeUp)
+    EVT_MENU(klID_SHOW_SCORES, klMainFrame::OnShowScores)
     EVT_MENU(klID_HOME_PAGE, klMainFrame::OnWebLink)
     EVT_MENU(klID_GLIMMERWALL_HOME_PAGE, klMainFrame::OnWebLink)
     EVT_MENU(klID_CLOCK_HOME_PAGE, klMainFrame::OnWebLink)
@@ -48,8 +54,8 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_MENU(klID_ABOUT, klMainFrame::OnAbout)
     EVT_MENU(klID_PASTE_NEW_PUZZLE, klMainFrame::OnPasteNewPuzzle)
     EVT_UPDATE_UI(klID_PASTE_NEW_PUZZLE, klMainFrame::OnUpdatePasteNewPuzzle)
-    // Commands on pieces, scores, settings and reports: the trays, the score table, the settings
-    // dialog and the report generator take them over as they arrive.
+    // Commands on pieces, settings and reports: the trays, the settings dialog and the report
+    // generator take them over as they arrive.
     EVT_MENU(klID_SELECT_ALL, klMainFrame::OnTrayCommand)
     EVT_MENU(klID_UNSELECT_ALL, klMainFrame::OnTrayCommand)
     EVT_MENU(klID_TRANSFER_SELECTION, klMainFrame::OnTrayCommand)
@@ -70,7 +76,6 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_PUZZLE_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_SHOW_SCORES, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
 wxEND_EVENT_TABLE()
@@ -152,32 +157,41 @@ void klMainFrame::DeleteToolBar()
         delete bar;
     }
     m_stopWatch = nullptr;
+    SetMinClientSize(wxDefaultSize);
 }
 
 void klMainFrame::BuildToolBar()
 {
     DeleteToolBar();
     const bool smallButtons = wxGetApp().GetSettings().m_smallToolbar;
-    klBuildToolBar(this, smallButtons, wxGetApp().MakeProgramPath("icons"));
-    // The clock (id 518, 80 x 22, bold, 9 or 11 points) is created on the toolbar here once the
-    // stopwatch control exists.
-    PlaceStopWatch();
+    klBuildToolBar(this, smallButtons, wxGetApp().MakeProgramPath("icons"), [this, smallButtons](wxToolBar* bar) {
+        m_stopWatch = new klStopWatch(bar, klID_STOPWATCH, wxID_ANY, wxDefaultPosition, wxSize(80, 22),
+                                      klSW_SHOW_HOURS | klSW_CLICK_PAUSES);
+        const wxFont frameFont = GetFont();
+        m_stopWatch->SetFont(wxFont(smallButtons ? 9 : 11, frameFont.GetFamily(), frameFont.GetStyle(),
+                                    wxFONTWEIGHT_BOLD, false, frameFont.GetFaceName()));
+        // The time must fit whatever the desktop's font: the clock grows when 80 x 22 is too small.
+        wxSize clockSize = m_stopWatch->GetSize();
+        clockSize.IncTo(m_stopWatch->GetBestSize());
+        m_stopWatch->SetSize(clockSize);
+        return m_stopWatch;
+    });
+    // A toolbar hides the tools it has no room for, the clock first: the frame keeps room for all.
+    SetMinClientSize(wxSize(GetToolBar()->GetBestSize().x, -1));
 }
 
-void klMainFrame::PlaceStopWatch()
+klStopWatch& klMainFrame::EnsureStopWatch()
 {
-    wxToolBar* bar = GetToolBar();
-    if (!bar || !m_stopWatch)
-        return;
-    const wxSize barSize = bar->GetSize();
-    const wxSize clockSize = m_stopWatch->GetSize();
-    m_stopWatch->Move(barSize.x - clockSize.x - 2, (barSize.y - clockSize.y) / 2);
+    if (!m_stopWatch) {
+        BuildToolBar();
+        FitTrays();
+    }
+    return *m_stopWatch;
 }
 
 bool klMainFrame::IsStopWatchRunning() const
 {
-    // Only a clock on the toolbar runs; there is none until the stopwatch control exists.
-    return false;
+    return m_stopWatch && m_stopWatch->IsRunning();
 }
 
 void klMainFrame::OnClose(wxCloseEvent& event)
@@ -213,7 +227,6 @@ void klMainFrame::OnClose(wxCloseEvent& event)
 void klMainFrame::OnSize(wxSizeEvent&)
 {
     FitTrays();
-    PlaceStopWatch();
 }
 
 void klMainFrame::OnShowTray(wxCommandEvent& event)
@@ -272,8 +285,9 @@ void klMainFrame::OnLargeButtons(wxCommandEvent& event)
     wxGetApp().GetSettings().m_smallToolbar = !event.IsChecked();
     if (!GetToolBar())
         return;
-    // The clock's state is carried over to the new toolbar's clock once the clock exists.
+    const klStopWatchState clock = m_stopWatch->SaveState();
     BuildToolBar();
+    m_stopWatch->RestoreState(clock);
     FitTrays();
     if (m_currentTray)
         m_currentTray->Refresh(false);
@@ -282,6 +296,19 @@ void klMainFrame::OnLargeButtons(wxCommandEvent& event)
 void klMainFrame::OnUpdateLargeButtons(wxUpdateUIEvent& event)
 {
     event.Check(!wxGetApp().GetSettings().m_smallToolbar);
+}
+
+void klMainFrame::OnTimeUp(wxStopWatchEvent&)
+{
+    auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
+    if (document && m_currentTray && m_currentTray->GetPuzzle())
+        document->OnTimeUp();
+}
+
+void klMainFrame::OnShowScores(wxCommandEvent&)
+{
+    klHighScoresDialog dialog(this, klID_SCORES_DIALOG, _("Scores"));
+    dialog.ShowModal();
 }
 
 void klMainFrame::OnWebLink(wxCommandEvent& event)

@@ -6,8 +6,9 @@
 #include <wx/docview.h>
 
 class klPuzzleCanvas;
-class wxControl;
+class klStopWatch;
 class wxMenu;
+class wxStopWatchEvent;
 
 class klMainFrame : public wxDocParentFrame
 {
@@ -24,8 +25,8 @@ public:
     void UpdateTitle(const wxString& title);
     /// (Re)creates the toolbar with the button size the settings ask for.
     void BuildToolBar();
-    /// Keeps the clock at the right end of the toolbar, centred vertically.
-    void PlaceStopWatch();
+    /// The clock, building the toolbar first when it is hidden (a timed puzzle needs its clock).
+    klStopWatch& EnsureStopWatch();
     /// Whether autocomplete runs on either tray.
     bool IsAutocompleteRunning() const;
 
@@ -33,7 +34,7 @@ public:
     klPuzzleCanvas* GetTray2() const { return m_tray2; }
     klPuzzleCanvas* GetCurrentTray() const { return m_currentTray; }
     /// The clock on the toolbar, or null when there is no toolbar.
-    wxControl* GetStopWatch() const { return m_stopWatch; }
+    klStopWatch* GetStopWatch() const { return m_stopWatch; }
     wxMenu* GetEditMenu() const { return m_editMenu; }
     void SetEditMenu(wxMenu* menu) { m_editMenu = menu; }
 
@@ -57,6 +58,8 @@ private:
     void OnUpdateShowToolBar(wxUpdateUIEvent& event);
     void OnLargeButtons(wxCommandEvent& event);
     void OnUpdateLargeButtons(wxUpdateUIEvent& event);
+    void OnTimeUp(wxStopWatchEvent& event);
+    void OnShowScores(wxCommandEvent& event);
     void OnWebLink(wxCommandEvent& event);
     void OnLocalPage(wxCommandEvent& event);
     void OnHelpContents(wxCommandEvent& event);
@@ -74,7 +77,7 @@ private:
     klPuzzleCanvas* m_tray1 = nullptr;
     klPuzzleCanvas* m_tray2 = nullptr;
     klPuzzleCanvas* m_currentTray = nullptr;
-    wxControl* m_stopWatch = nullptr;
+    klStopWatch* m_stopWatch = nullptr;
 
     wxDECLARE_CLASS(klMainFrame);
     wxDECLARE_EVENT_TABLE();

@@ -17,6 +17,7 @@
 #include <wx/string.h>
 
 #include "frame/Sound.h"
+#include "play/HighScores.h"
 #include "play/Theme.h"
 
 class klPuzzleSets;
@@ -142,7 +143,8 @@ public:
     bool m_soundsEnabled;
     klSoundList m_sounds;            ///< owned; saved as numbers 1, 2, 3, ... in list order
 
-    // The high-score table (klHighScores) joins here with the scores.
+    /// Not stored here: the high-score table, read from and written to its own file.
+    klHighScores m_highScores;
 
     wxColour m_outlineColour;        ///< not stored: pen colour of piece outlines
     wxString m_appDisplayName;       ///< not stored: message caption, frame title, store name

@@ -57,7 +57,8 @@ wxBitmap klLoadToolBitmap(const wxString& path, const wxSize& size)
     return wxBitmap(image);
 }
 
-wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& iconDir)
+wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& iconDir,
+                          const std::function<wxControl*(wxToolBar*)>& makeRightEnd)
 {
     wxToolBar* bar = frame->CreateToolBar(wxBORDER_NONE | wxTB_FLAT | wxTB_HORIZONTAL,
                                           klID_TOOLBAR, "toolbar");
@@ -75,6 +76,11 @@ wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& ico
         bar->AddTool(tool.id, wxEmptyString, bitmap, wxNullBitmap,
                      tool.toggle ? wxITEM_CHECK : wxITEM_NORMAL, wxGetTranslation(tool.tooltip),
                      wxEmptyString);
+    }
+    if (makeRightEnd) {
+        // The toolbar lays out its own controls; a stretching space pushes this one to the end.
+        bar->AddStretchableSpace();
+        bar->AddControl(makeRightEnd(bar));
     }
     bar->Realize();
     bar->SetSize(bar->GetSize().x, smallButtons ? 25 : 40);

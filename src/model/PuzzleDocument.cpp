@@ -17,6 +17,7 @@
 #include "model/PuzzleIO.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
+#include "play/StopWatch.h"
 #include "platform/MessageBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
@@ -52,7 +53,7 @@ klPuzzleDocument::klPuzzleDocument() : m_random(std::uint32_t(std::time(nullptr)
 
 klPuzzleDocument::~klPuzzleDocument()
 {
-    // The clock on the toolbar stops here once it exists.
+    StopClock();
     // The menu belongs to the menu bar; the command processor must not touch it as it goes.
     if (GetCommandProcessor())
         GetCommandProcessor()->SetEditMenu(nullptr);
@@ -72,6 +73,7 @@ bool klPuzzleDocument::OnCreate(const wxString& path, long flags)
         commands->ClearCommands();
     }
     m_puzzle.reset();
+    StopClock();
     if ((flags & wxDOC_NEW) && !RunNewPuzzleFlow())
         return false;
     if (!wxDocument::OnCreate(path, flags))
@@ -207,7 +209,8 @@ bool klPuzzleDocument::OnSaveDocument(const wxString& path)
     klApp& app = wxGetApp();
     klSettings& settings = app.GetSettings();
     wxBusyCursor busy;
-    // The clock's reading becomes the puzzle's elapsed time here once the clock exists.
+    if (m_puzzle && m_puzzle->GetTimerMode() != klTIMER_NONE)
+        m_puzzle->SetElapsedTime(GetPlayingTime());
     auto* grid = wxDynamicCast(m_puzzle.get(), klPuzzleGrid);
     if (!grid || !klSavePuzzleFile(path, *grid, GetTrayOrders())) {
         klShowMessage(wxString::Format(_("Sorry, could not save the puzzle to %s."), path),
@@ -219,15 +222,81 @@ bool klPuzzleDocument::OnSaveDocument(const wxString& path)
     return true;
 }
 
-void klPuzzleDocument::StartClock(bool newPuzzle, bool)
+void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)
 {
-    if (!m_puzzle || !newPuzzle)
+    if (!m_puzzle)
         return;
-    // The clock on the toolbar starts counting from these once it exists.
-    const klSettings& settings = wxGetApp().GetSettings();
-    const int mode = klTimerModeFromName(settings.m_timedPlayMode);
-    m_puzzle->SetTimerMode(mode);
-    m_puzzle->SetInitialTimerMode(mode);
-    if (mode == klTIMER_BEAT_THE_CLOCK)
-        m_puzzle->SetCountdown(settings.m_timedPlayDuration * 60000);
+    klApp& app = wxGetApp();
+    if (newPuzzle) {
+        const klSettings& settings = app.GetSettings();
+        const int mode = klTimerModeFromName(settings.m_timedPlayMode);
+        m_puzzle->SetTimerMode(mode);
+        m_puzzle->SetInitialTimerMode(mode);
+        if (mode == klTIMER_TIMED_PLAY) {
+            app.GetMainFrame()->EnsureStopWatch().StartCountUp(0);
+        } else if (mode == klTIMER_BEAT_THE_CLOCK) {
+            m_puzzle->SetCountdown(settings.m_timedPlayDuration * 60000);
+            app.GetMainFrame()->EnsureStopWatch().StartCountdown(m_puzzle->GetCountdown());
+        }
+        return;
+    }
+    const int mode = m_puzzle->GetTimerMode();
+    const bool timed = mode == klTIMER_TIMED_PLAY || mode == klTIMER_BEAT_THE_CLOCK;
+    if (!timed || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp())
+        return;
+    klStopWatch& clock = app.GetMainFrame()->EnsureStopWatch();
+    const int elapsed = restart ? 0 : m_puzzle->GetElapsedTime();
+    const int countdown = m_puzzle->GetCountdown();
+    // A resumed countdown keeps counting the whole playing time; the display shows what is left.
+    if (mode == klTIMER_BEAT_THE_CLOCK && elapsed <= countdown)
+        clock.StartCountdown(countdown, elapsed);
+    else
+        clock.StartCountUp(elapsed);
+}
+
+void klPuzzleDocument::StopClock()
+{
+    klMainFrame* frame = wxGetApp().GetMainFrame();
+    klStopWatch* clock = frame ? frame->GetStopWatch() : nullptr;
+    if (clock && clock->IsRunning())
+        clock->Stop();
+}
+
+int klPuzzleDocument::GetPlayingTime() const
+{
+    // A stopped clock may still hold another puzzle's time.
+    klMainFrame* frame = wxGetApp().GetMainFrame();
+    const klStopWatch* clock = frame ? frame->GetStopWatch() : nullptr;
+    if (clock && clock->IsRunning())
+        return int(clock->Time());
+    return m_puzzle ? m_puzzle->GetElapsedTime() : 0;
+}
+
+void klPuzzleDocument::OnTimeUp()
+{
+    klApp& app = wxGetApp();
+    klPuzzleCanvas* tray = app.GetMainFrame()->GetCurrentTray();
+    if (tray && tray->IsDragging())
+        tray->FinishDrag(tray->GetLastMousePoint(), false);
+    for (klPuzzleCanvas* each : {app.GetMainFrame()->GetTray1(), app.GetMainFrame()->GetTray2()})
+        if (each)
+            each->GetAssist().StopAutocomplete();
+    if (!m_puzzle || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp() ||
+        m_puzzle->GetTimerMode() != klTIMER_BEAT_THE_CLOCK)
+        return;
+    klSettings& settings = app.GetSettings();
+    // The clock has just stopped itself, at the end of this puzzle's countdown.
+    if (const klStopWatch* clock = app.GetMainFrame()->GetStopWatch())
+        m_puzzle->SetElapsedTime(int(clock->Time()));
+    StopClock();
+    m_puzzle->SetTimeUp(true);
+    Modify(true);
+    settings.PlaySound("Time's Up", false);
+    const int answer = klShowMessage(_("Time's up! Would you like to time the rest of your play?"),
+                                     settings.m_appDisplayName, wxYES_NO | wxICON_INFORMATION, app.GetMainFrame());
+    if (answer != wxYES)
+        return;
+    m_puzzle->SetTimerMode(klTIMER_TIMED_PLAY);
+    m_puzzle->SetTimeUp(false);
+    StartClock(false, false);
 }

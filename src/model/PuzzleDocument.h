@@ -28,9 +28,17 @@ public:
 
     /// The puzzle, or null while none is open.
     klPuzzle* GetPuzzle() const { return m_puzzle.get(); }
-    /// Sets the puzzle's timer from the settings for a new puzzle; the clock on the toolbar
-    /// starts from it.
+    /// Starts the clock on the toolbar for the puzzle: a new puzzle takes its timer mode from the
+    /// settings; a loaded one (or a restart, from zero) goes on from its saved time unless it is
+    /// finished or its time is up.
     void StartClock(bool newPuzzle, bool restart);
+    /// Stops the clock on the toolbar when it runs.
+    void StopClock();
+    /// A beat-the-clock countdown ran out: the clock stops for good unless the player wants the
+    /// rest of the game timed.
+    void OnTimeUp();
+    /// The time played so far: the running clock's reading, else the time the puzzle has kept.
+    int GetPlayingTime() const;
 
 private:
     bool RunNewPuzzleFlow();

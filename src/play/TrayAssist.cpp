@@ -11,7 +11,9 @@
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/Settings.h"
+#include "model/NewPuzzle.h"
 #include "model/Puzzle.h"
+#include "model/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"
 #include "play/CommandHost.h"
@@ -194,10 +196,25 @@ bool klTrayAssist::StopAutocomplete()
         return false;
     bool completed = false;
     klPuzzleCommand* command = autocomplete->Finish(completed);
-    if (completed)
+    if (completed) {
+        StopClockAtFinish();
         host->PlaySound("Finish Puzzle");
+    }
     m_canvas.Submit(command);
     return true;
+}
+
+void klTrayAssist::StopClockAtFinish()
+{
+    // No congratulation and no score: the game finished the puzzle, not the player.
+    auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
+    klPuzzle* puzzle = m_canvas.GetPuzzle();
+    const int mode = puzzle->GetTimerMode();
+    if (!document || puzzle->IsTimeUp() || (mode != klTIMER_TIMED_PLAY && mode != klTIMER_BEAT_THE_CLOCK))
+        return;
+    puzzle->SetElapsedTime(document->GetPlayingTime());
+    puzzle->SetTimeUp(true);
+    document->StopClock();
 }
 
 void klTrayAssist::BlockCommands(bool block)

@@ -53,6 +53,8 @@ public:
 private:
     klArrangeRules Rules();
     bool HasPieces() const;
+    /// A finished timed puzzle keeps its time and its clock stops.
+    void StopClockAtFinish();
     /// The menus and the toolbar are off while autocomplete runs.
     void BlockCommands(bool block);
 

@@ -12,6 +12,7 @@
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "play/PuzzleCanvas.h"
+#include "play/StopWatch.h"
 
 namespace {
 
@@ -136,7 +137,14 @@ TEST_F(MainFrame, ToolBarHasItsButtonsInOrder)
         {605, true, "Show Tray 2"},        {wxID_SEPARATOR, false, ""},
         {609, false, "Go to the Mosaiko home page"}, {wxID_HELP, false, "Help"},
     };
-    ASSERT_EQ(bar->GetToolsCount(), WXSIZEOF(expected));
+    // After the buttons, a stretching space keeps the clock at the right end.
+    ASSERT_EQ(bar->GetToolsCount(), WXSIZEOF(expected) + 2);
+    const wxToolBarToolBase* space = bar->GetToolByPos(int(WXSIZEOF(expected)));
+    EXPECT_TRUE(space->IsStretchableSpace());
+    const wxToolBarToolBase* clock = bar->GetToolByPos(int(WXSIZEOF(expected)) + 1);
+    ASSERT_TRUE(clock->IsControl());
+    EXPECT_EQ(clock->GetControl(), static_cast<wxControl*>(Frame().GetStopWatch()));
+    EXPECT_EQ(clock->GetId(), 518);
     for (size_t i = 0; i < WXSIZEOF(expected); ++i) {
         const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
         SCOPED_TRACE(i);

@@ -1,0 +1,112 @@
+#include "play/Completion.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "app/App.h"
+#include "app/DocManager.h"
+#include "frame/MainFrame.h"
+#include "model/NewPuzzle.h"
+#include "model/PuzzleDocument.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Wallpaper.h"
+#include "play/CompletionDialog.h"
+#include "play/CompletionTexts.h"
+#include "play/PuzzleCanvas.h"
+
+namespace {
+
+const int kCompletionDialogId = 874;
+
+enum {
+    kActionWallpaper = 1,
+    kActionRestart = 2,
+    kActionNewPuzzle = 3,
+    kActionQuit = 4,
+};
+
+} // namespace
+
+klCompletion::klCompletion(klPuzzleCanvas& tray) : m_tray(tray)
+{
+}
+
+void klCompletion::Run()
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    auto* document = wxDynamicCast(app.GetCurrentDocument(), klPuzzleDocument);
+    const klPuzzle* puzzle = m_tray.GetPuzzle();
+    if (!document || !puzzle)
+        return;
+    const wxString title = klCompletionTitle(settings.m_userName);
+    const wxString message = TakeTime(*document);
+    klCompletionDialog dialog(*puzzle, title, message, app.GetMainFrame(), kCompletionDialogId,
+                              _("The puzzle is complete"));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // A new puzzle or quitting closes the document; the drop that finished it must be over first.
+    const int action = settings.m_actionOnCompletion;
+    klPuzzleCanvas* tray = &m_tray;
+    m_tray.CallAfter([tray, action] { klCompletion(*tray).DoCompletionAction(action); });
+}
+
+wxString klCompletion::TakeTime(klPuzzleDocument& document)
+{
+    klPuzzle& puzzle = *document.GetPuzzle();
+    const int mode = puzzle.GetTimerMode();
+    if (puzzle.IsTimeUp() || (mode != klTIMER_TIMED_PLAY && mode != klTIMER_BEAT_THE_CLOCK))
+        return wxString();
+    const int elapsed = document.GetPlayingTime();
+    puzzle.SetElapsedTime(elapsed);
+    document.StopClock();
+    puzzle.SetTimeUp(true);
+
+    klSettings& settings = wxGetApp().GetSettings();
+    wxFileName file(document.GetFilename());
+    file.ClearExt();
+    settings.m_highScores.Add(settings.m_userName, file.GetFullPath(), elapsed, wxDateTime::Now(),
+                              puzzle.GetRows() * puzzle.GetColumns());
+    return klCompletionMessage(mode, puzzle.GetCountdown(), elapsed);
+}
+
+void klCompletion::DoCompletionAction(int action)
+{
+    klApp& app = wxGetApp();
+    switch (action) {
+    case kActionWallpaper:
+        SaveAsWallpaper();
+        break;
+    case kActionRestart:
+        m_tray.GetAssist().Restart();
+        break;
+    case kActionNewPuzzle:
+        // With its one template the manager asks nothing; the silent flag wants a file name.
+        app.GetDocManager()->CreateDocument(wxString(), wxDOC_NEW);
+        break;
+    case kActionQuit:
+        app.GetMainFrame()->Close(false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool klCompletion::SaveAsWallpaper()
+{
+    klApp& app = wxGetApp();
+    const klPuzzle* puzzle = m_tray.GetPuzzle();
+    const wxDocument* document = app.GetCurrentDocument();
+    const wxString folder = app.GetSettings().m_userDataDir + "/Wallpaper";
+    bool done = false;
+    if (puzzle && document && klEnsureDir(folder)) {
+        const wxString path = klWallpaperPath(folder, document->GetFilename());
+        wxBusyCursor busy;
+        done = puzzle->SavePictureAs(path) && klSetWallpaper(path);
+    }
+    if (!done)
+        klShowMessage(_("Sorry, there was a problem saving this puzzle as wallpaper."),
+                      app.GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION, app.GetMainFrame());
+    return done;
+}

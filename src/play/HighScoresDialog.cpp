@@ -1,0 +1,81 @@
+#include "play/HighScoresDialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "app/App.h"
+#include "platform/MessageBox.h"
+#include "play/HighScores.h"
+#include "play/HighScoresListCtrl.h"
+
+namespace {
+
+const int kListId = 520;
+const int kDeleteId = 5030;
+
+// Context help for a window, and the same text (or a shorter one) as its tool tip.
+void Explain(wxWindow* window, const wxString& help, const wxString& tip)
+{
+    window->SetHelpText(help);
+    if (g_ShowToolTips)
+        window->SetToolTip(tip);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(klHighScoresDialog, wxDialog)
+    EVT_BUTTON(kDeleteId, klHighScoresDialog::OnDelete)
+    EVT_UPDATE_UI(kDeleteId, klHighScoresDialog::OnUpdateDelete)
+    EVT_BUTTON(wxID_HELP, klHighScoresDialog::OnHelp)
+wxEND_EVENT_TABLE()
+
+klHighScoresDialog::klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                       const wxSize& size, long style)
+    : wxDialog(parent, id, caption, pos, size, style)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_list = new klHighScoresListCtrl(this, kListId, wxGetApp().GetSettings().m_highScores, wxDefaultPosition,
+                                      wxSize(420, 320), wxLC_REPORT);
+    Explain(m_list, _("Shows the previous scores for each user. Click header to sort."),
+            _("Shows the previous scores for each user."));
+    column->Add(m_list, 1, wxEXPAND | wxALL, 5);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    const struct {
+        int id;
+        const char* label;
+        const char* help;
+    } rows[] = {
+        {kDeleteId, wxTRANSLATE("&Delete"), wxTRANSLATE("Deletes the selected scores.")},
+        {wxID_OK, wxTRANSLATE("&Close"), wxTRANSLATE("Closes the scores dialog.")},
+        {wxID_HELP, wxTRANSLATE("&Help"), wxTRANSLATE("Invokes help for this dialog.")},
+    };
+    for (const auto& row : rows) {
+        auto* button = new wxButton(this, row.id, wxGetTranslation(row.label));
+        Explain(button, wxGetTranslation(row.help), wxGetTranslation(row.help));
+        buttons->Add(button, 0, wxALL, 5);
+    }
+    column->Add(buttons, 0, wxALIGN_CENTRE);
+    SetSizerAndFit(column);
+    Centre(wxBOTH);
+}
+
+void klHighScoresDialog::OnDelete(wxCommandEvent&)
+{
+    if (m_list->GetSelectedItemCount() == 0)
+        return;
+    const int answer = klShowMessage(_("Delete score(s)?"), wxGetApp().GetSettings().m_appDisplayName,
+                                     wxYES_NO | wxICON_EXCLAMATION, this);
+    if (answer == wxYES)
+        m_list->DeleteSelected();
+}
+
+void klHighScoresDialog::OnUpdateDelete(wxUpdateUIEvent& event)
+{
+    event.Enable(m_list->GetSelectedItemCount() > 0);
+}
+
+void klHighScoresDialog::OnHelp(wxCommandEvent&)
+{
+    wxGetApp().ShowHelp("Scores dialog");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The "Scores" dialog: the high-score table as a sortable list, with a button that deletes the
+// selected scores. Changes stay in the table in memory and reach the file at exit.
+
+#include <wx/dialog.h>
+
+class klHighScoresListCtrl;
+
+class klHighScoresDialog : public wxDialog
+{
+public:
+    klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxDEFAULT_DIALOG_STYLE);
+
+    klHighScoresListCtrl* GetList() const { return m_list; }
+
+private:
+    void OnDelete(wxCommandEvent& event);
+    void OnUpdateDelete(wxUpdateUIEvent& event);
+    void OnHelp(wxCommandEvent& event);
+
+    klHighScoresListCtrl* m_list = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

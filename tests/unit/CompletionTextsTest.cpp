@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "play/CompletionTexts.h"
+
+TEST(CompletionTexts, TitleNamesThePlayerWhenKnown)
+{
+    EXPECT_EQ(klCompletionTitle("Ann"), "Congratulations, Ann!");
+    EXPECT_EQ(klCompletionTitle(""), "Congratulations!");
+}
+
+TEST(CompletionTexts, MessageTellsTheTimeByTimerMode)
+{
+    const int minutes10 = 600000;
+    const struct {
+        int mode;
+        int countdown;
+        int elapsed;
+        const char* message;
+    } cases[] = {
+        {0, 0, 3725000, ""},
+        {1, 0, 3725000, "You finished in 1 hours, 2 minutes and 5 seconds."},
+        {1, 0, 61000, "You finished in 1 minutes and 1 seconds."},
+        {2, minutes10, 180000, "You beat the clock and finished in 3 minutes and 0 seconds."},
+        {2, minutes10, minutes10, "You beat the clock and finished in 10 minutes and 0 seconds."},
+        {2, 4000000, 3725000, "You beat the clock and finished in 1 hours, 2 minutes and 5 seconds."},
+        // Timed on after the countdown ran out and the player chose to go on.
+        {2, minutes10, minutes10 + 1000, "You finished in 10 minutes and 1 seconds."},
+        {2, minutes10, 3725000, "You finished in 1 hours, 2 minutes and 5 seconds."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klCompletionMessage(c.mode, c.countdown, c.elapsed), c.message) << c.mode << " " << c.elapsed;
+}
+
+TEST(CompletionTexts, WallpaperIsNamedAfterThePuzzleFile)
+{
+    const struct {
+        const char* document;
+        const char* wallpaper;
+    } cases[] = {
+        {"/home/ann/Puzzles/Harbour.mko", "/data/Wallpaper/Harbour.bmp"},
+        {"/home/ann/Puzzles/Harbour", "/data/Wallpaper/Harbour.bmp"},
+        {"/home/ann/my.puzzles/Harbour", "/data/Wallpaper/Harbour.bmp"},
+        {"/home/ann/Puzzles/Trip.2026.mko", "/data/Wallpaper/Trip.2026.bmp"},
+        {"Harbour.mko", "/data/Wallpaper/Harbour.bmp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klWallpaperPath("/data/Wallpaper", c.document), c.wallpaper) << c.document;
+}
