@@ -1,11 +1,16 @@
 // Finishing a puzzle: the congratulation with the time taken, the score it enters, what the
 // player chooses next, and the scores dialog.
 #include <wx/button.h>
+#include <wx/cmdproc.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/radiobox.h>
+#include <wx/utils.h>
 
 #include "TimedGame.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "model/PuzzlePiece.h"
 #include "play/Completion.h"
 #include "play/CompletionDialog.h"
 #include "play/CompletionPicture.h"
@@ -170,6 +175,50 @@ TEST_F(Completion, OkRunsTheChosenActionAndAWallpaperThatCannotBeSavedIsReported
     App().GetSettings().m_actionOnCompletion = 3;
     EXPECT_EQ(Finish(wxID_OK).pickers, 1);
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+}
+
+TEST_F(Completion, RestartChoiceStartsThePuzzleAgainWithItsClock)
+{
+    StartTimedPuzzle("Timed play");
+    App().GetSettings().m_actionOnCompletion = 2;
+    App().GetSettings().m_showRestartDialog = false;
+    klPuzzlePiece* first = Puzzle().GetPiece(0);
+    first->SetConnected(first->IndexOfNeighbour(*Puzzle().GetPiece(1)), true);
+    Finish(wxID_OK);
+
+    const wxCommand* last = Document()->GetCommandProcessor()->GetCurrentCommand();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetName(), "Restart");
+    EXPECT_FALSE(Puzzle().IsCompleted());
+    EXPECT_FALSE(Puzzle().IsTimeUp());
+    EXPECT_FALSE(first->IsConnected());
+    EXPECT_TRUE(Clock().IsRunning());
+}
+
+TEST_F(Completion, AutocompleteFinishStopsTheClockWithoutCongratulationOrScore)
+{
+    StartTimedPuzzle("Timed play");
+    klPuzzleCanvas* tray = Frame().GetTray1();
+    const wxSize client = tray->GetClientSize(), size = Puzzle().GetSize(false);
+    const wxPoint margin(std::max(0, (client.x - size.x) / 2 - 15), std::max(0, (client.y - size.y) / 2 - 15));
+    for (const auto& piece : Puzzle().GetPieces()) {
+        piece->SetPosition(piece->GetHomePosition() + margin);
+        for (int side = 0; side < piece->GetNeighbourCount(); ++side)
+            piece->SetConnected(side, piece->GetNeighbour(Puzzle(), side) != nullptr);
+    }
+    Puzzle().GetPiece(0)->DisconnectAll(Puzzle());
+    Puzzle().GetPiece(0)->SetPosition(wxPoint(0, 0));
+
+    SendCommand(klID_AUTOCOMPLETE);
+    for (int i = 0; i < 2000 && Frame().IsAutocompleteRunning(); ++i) {
+        wxMilliSleep(10);
+        Pump();
+    }
+    EXPECT_FALSE(Frame().IsAutocompleteRunning());
+    EXPECT_TRUE(Puzzle().IsCompleted());
+    EXPECT_FALSE(Clock().IsRunning());
+    EXPECT_TRUE(Puzzle().IsTimeUp());
+    EXPECT_TRUE(Scores().empty());
 }
 
 TEST_F(Completion, ScoresDialogListsSortsAndDeletesScores)
