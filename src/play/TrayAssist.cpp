@@ -109,7 +109,7 @@ void klTrayAssist::FindLostPieces()
     klArrangeRules rules = Rules();
     const klRect shown = klTray::BoundingRect(rules.ShowHiddenPieces());
     if (!shown.IsEmpty())
-        m_canvas.UpdateBackingBitmap(m_canvas.GetClientArea(), true, &shown);
+        m_canvas.RedrawArea(&shown);
     m_canvas.ResetDragState();
     m_canvas.Submit(rules.FindLostPieces());
 }
