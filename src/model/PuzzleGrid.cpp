@@ -282,36 +282,33 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     const double total = double(m_rows) * m_columns;
     double p = start;
     bool failed = false;
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            if (!failed)
-                failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
-            // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
-            // value reaches the observer, since a thousand equal updates cost time.
-            p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
-            if (int(p) != report.Get())
-                report.Set(int(p));
-        }
-    }
-    m_horizontalStrokes.clear();
-    m_verticalStrokes.clear();
-    if (failed) {
-        m_mask = klRasterMask();
-        return report.Fail(glitch);
-    }
-    if (newGrid)
-        LinkNeighbours();
     try {
-        for (const auto& piece : m_pieces) {
-            const wxPoint origin = piece->GetMaskOrigin();
-            const wxSize size = piece->GetBitmapSize();
-            m_pieceRuns.emplace_back(m_mask, klRect(origin.x, origin.y, size.x, size.y));
+        m_pieceRuns.reserve(m_pieces.size());
+        for (int row = 0; row < m_rows; ++row) {
+            for (int column = 0; column < m_columns; ++column) {
+                if (!failed)
+                    failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
+                // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
+                // value reaches the observer, since a thousand equal updates cost time.
+                p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
+                if (int(p) != report.Get())
+                    report.Set(int(p));
+            }
         }
     } catch (const std::bad_alloc&) {
         m_mask = klRasterMask();
         m_pieceRuns.clear();
         return report.Fail(noMemory);
     }
+    m_horizontalStrokes.clear();
+    m_verticalStrokes.clear();
+    if (failed) {
+        m_mask = klRasterMask();
+        m_pieceRuns.clear();
+        return report.Fail(glitch);
+    }
+    if (newGrid)
+        LinkNeighbours();
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
@@ -453,8 +450,13 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
     const klFillResult fill = klFloodFill(m_mask, c.x + t / 2, c.y + t / 2, true, slot);
     piece.SetMaskOrigin(s);
     const klRect& e = fill.extent;
-    return fill.pixels > 0 && e.x > slot.x && e.y > slot.y && e.GetRight() < slot.GetRight()
-           && e.GetBottom() < slot.GetBottom();
+    if (fill.pixels == 0 || e.x <= slot.x || e.y <= slot.y || e.GetRight() >= slot.GetRight()
+        || e.GetBottom() >= slot.GetBottom())
+        return false;
+    // The piece's runs are taken now, while its slot is still in the cache.
+    const wxSize size = piece.GetBitmapSize();
+    m_pieceRuns.emplace_back(m_mask, klRect(s.x, s.y, size.x, size.y));
+    return true;
 }
 
 int klPuzzleGrid::ChooseEdge(bool vertical)

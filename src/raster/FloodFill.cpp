@@ -22,7 +22,6 @@ struct ColourRegion
     klPixel seed;
     klPixel value;
 
-    bool In(klPixel p) const { return p == seed; }
     /// The first x from x on (up to right) that is not in the region.
     int EndRight(const klPixel* row, int x, int right) const
     {
@@ -37,6 +36,13 @@ struct ColourRegion
             --x;
         return x;
     }
+    /// The first x from x on (below end) that is in the region, or end.
+    int NextIn(const klPixel* row, int x, int end) const
+    {
+        while (x < end && row[x] != seed)
+            ++x;
+        return x;
+    }
     void Fill(klPixel* row, int from, int to) const { std::fill(row + from, row + to, value); }
 };
 
@@ -47,21 +53,17 @@ struct MaskRegion
     using Pixel = std::uint8_t;
     bool on;  ///< the state the fill sets; the region is the other state
 
-    /// Whether all eight bytes lie in the region.
-    bool AllIn(std::uint64_t v) const { return on ? v == 0 : !klMaskBytes::HasZeroByte(v); }
-
-    bool In(std::uint8_t p) const { return (p != 0) != on; }
     int EndRight(const std::uint8_t* row, int x, int right) const
     {
         return on ? klMaskBytes::SkipUnset(row, x, right) : klMaskBytes::SkipSet(row, x, right);
     }
     int EndLeft(const std::uint8_t* row, int x, int left) const
     {
-        while (x - 7 >= left && AllIn(klMaskBytes::Load8(row + x - 7)))
-            x -= 8;
-        while (x >= left && In(row[x]))
-            --x;
-        return x;
+        return on ? klMaskBytes::SkipUnsetBack(row, x, left) : klMaskBytes::SkipSetBack(row, x, left);
+    }
+    int NextIn(const std::uint8_t* row, int x, int end) const
+    {
+        return on ? klMaskBytes::SkipSet(row, x, end) : klMaskBytes::SkipUnset(row, x, end);
     }
     void Fill(std::uint8_t* row, int from, int to) const { std::memset(row + from, on ? 1 : 0, std::size_t(to - from)); }
 };
@@ -120,9 +122,7 @@ klFillResult FillPlane(typename Region::Pixel* data, int stride, const klRect& a
                     push(y, x2 + 1, x - 1, -dy);
             }
             // Skip to the next pixel of the region under the parent run.
-            for (++x; x <= x2 && !region.In(row[x]); ++x)
-            {
-            }
+            x = region.NextIn(row, x + 1, x2 + 1);
             runStart = x;
             inRun = true;
         } while (x <= x2);
