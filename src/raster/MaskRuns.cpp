@@ -1,5 +1,6 @@
 #include "raster/MaskRuns.h"
 
+#include "raster/BitMask.h"
 #include "raster/MaskBytes.h"
 
 #include <algorithm>
@@ -8,53 +9,89 @@ klMaskRuns::klMaskRuns(const klRasterMask& mask) : klMaskRuns(mask, mask.GetBoun
 
 namespace
 {
-/// Writes where the runs of set bytes of row[from .. to) begin and end, shifted by -origin, to
-/// edge (a begin, its end, the next begin, ...) and returns the end of what it wrote: at most
-/// to - from + 1 values. The row is read sixteen bytes at a time as bits; a run begins or ends
-/// wherever a bit differs from the one before it.
-int* RowEdges(const std::uint8_t* row, int from, int to, int origin, int* edge)
+/// Writes where the runs of a row begin and end (a begin, its end, the next begin, ...) from
+/// the row's pixels read left to right as chunks of bits: a run begins or ends wherever a bit
+/// differs from the one before it.
+class EdgeWriter
 {
-    auto changes = [&edge](int x, unsigned flips) {
-        for (; flips; flips &= flips - 1)
-            *edge++ = x + __builtin_ctz(flips);
-    };
-    unsigned before = 0;  // the bit of the byte before the chunk
+public:
+    explicit EdgeWriter(int* out) : m_edge(out) {}
+
+    /// The next n pixels (1 to 64), pixel x + i as bit i of bits; higher bits are ignored.
+    void Chunk(int x, std::uint64_t bits, int n)
+    {
+        const std::uint64_t used = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+        bits &= used;
+        for (std::uint64_t flips = (bits ^ (bits << 1 | m_before)) & used; flips; flips &= flips - 1)
+            *m_edge++ = x + __builtin_ctzll(flips);
+        m_before = bits >> (n - 1);
+    }
+    /// Ends the row at to; returns the end of what was written.
+    int* End(int to)
+    {
+        if (m_before)
+            *m_edge++ = to;
+        return m_edge;
+    }
+
+private:
+    int* m_edge;
+    std::uint64_t m_before = 0;  ///< the last pixel read
+};
+
+/// The edges of the runs of set bytes of row[from .. to), shifted by -origin. Read sixteen
+/// bytes at a time; the last sixteen of a row overlap the ones read before them.
+int* RowEdges(const std::uint8_t* row, int from, int to, int origin, int* out)
+{
+    EdgeWriter edges(out);
     int x = from;
     for (; x + 16 <= to; x += 16)
-    {
-        const unsigned bits = klMaskBytes::SetBits16(row + x);
-        changes(x - origin, (bits ^ (bits << 1 | before)) & 0xFFFFu);
-        before = bits >> 15;
-    }
+        edges.Chunk(x - origin, klMaskBytes::SetBits16(row + x), 16);
     if (x < to && to - from >= 16)
     {
-        // The last sixteen bytes of the row, of which the first were read already.
         const int seen = 16 - (to - x);
-        const unsigned bits = klMaskBytes::SetBits16(row + to - 16) >> seen;
-        changes(x - origin, (bits ^ (bits << 1 | before)) & (0xFFFFu >> seen));
-        before = bits >> (15 - seen);
+        edges.Chunk(x - origin, klMaskBytes::SetBits16(row + to - 16) >> seen, to - x);
         x = to;
     }
     for (; x < to; ++x)
-    {
-        const unsigned bit = row[x] != 0;
-        changes(x - origin, bit ^ before);
-        before = bit;
-    }
-    if (before)
-        changes(to - origin, 1);
-    return edge;
+        edges.Chunk(x - origin, row[x] != 0, 1);
+    return edges.End(to - origin);
+}
+
+/// The same for a row of a bit mask of the given number of words.
+int* RowEdges(const std::uint64_t* row, int words, int from, int to, int origin, int* out)
+{
+    EdgeWriter edges(out);
+    for (int x = from; x < to; x += 64)
+        edges.Chunk(x - origin, klBitRow::Bits(row, words, x), std::min(64, to - x));
+    return edges.End(to - origin);
 }
 } // namespace
 
 klMaskRuns::klMaskRuns(const klRasterMask& mask, const klRect& area)
-    : m_width(std::max(0, area.width)), m_height(std::max(0, area.height))
 {
+    Build(mask.GetBounds(), area, [&mask, &area](int y, int from, int to, int* out) {
+        return RowEdges(mask.Row(y), from, to, area.x, out);
+    });
+}
+
+klMaskRuns::klMaskRuns(const klBitMask& mask, const klRect& area)
+{
+    Build(mask.GetBounds(), area, [&mask, &area](int y, int from, int to, int* out) {
+        return RowEdges(mask.Row(y), mask.GetStride(), from, to, area.x, out);
+    });
+}
+
+template <class RowEdges>
+void klMaskRuns::Build(const klRect& bounds, const klRect& area, RowEdges rowEdges)
+{
+    m_width = std::max(0, area.width);
+    m_height = std::max(0, area.height);
     // Only the columns and rows of area that lie on the mask hold runs. Their edges are collected
     // in a scratch list, large enough for the most the area can hold and kept between calls,
     // and then become runs, so each mask holds exactly its own runs after one allocation.
     static thread_local std::vector<int> scratch;
-    const klRect inside = area.Intersect(mask.GetBounds());
+    const klRect inside = area.Intersect(bounds);
     const std::size_t most = inside.IsEmpty() ? 0 : std::size_t(inside.height) * std::size_t(inside.width + 1);
     if (scratch.size() < most)
         scratch.resize(most);
@@ -66,7 +103,7 @@ klMaskRuns::klMaskRuns(const klRasterMask& mask, const klRect& area)
         m_rowStart[std::size_t(j)] = std::uint32_t(end - first) / 2;
         const int y = area.y + j;
         if (!inside.IsEmpty() && y >= inside.y && y < inside.GetBottom())
-            end = RowEdges(mask.Row(y), inside.x, inside.GetRight(), area.x, end);
+            end = rowEdges(y, inside.x, inside.GetRight(), end);
     }
     m_rowStart[std::size_t(m_height)] = std::uint32_t(end - first) / 2;
     m_runs.resize(std::size_t(end - first) / 2);
