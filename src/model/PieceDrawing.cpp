@@ -85,17 +85,14 @@ void klPieceDrawing::DrawBorderLines(klRasterImage& dest, const wxPoint& c, int 
                                      const klRect& limit) const
 {
     const int t = m_puzzle.GetCellSize().x;
-    std::vector<klRect> lines;
     if (column == 0)
-        lines.emplace_back(c.x, c.y, 1, t + 1);
+        klFillRect(dest, klRect(c.x, c.y, 1, t + 1).Intersect(limit), m_outlineColour);
     if (column == m_puzzle.GetColumns() - 1)
-        lines.emplace_back(c.x + t, c.y, 1, t + 1);
+        klFillRect(dest, klRect(c.x + t, c.y, 1, t + 1).Intersect(limit), m_outlineColour);
     if (row == 0)
-        lines.emplace_back(c.x, c.y, t + 1, 1);
+        klFillRect(dest, klRect(c.x, c.y, t + 1, 1).Intersect(limit), m_outlineColour);
     if (row == m_puzzle.GetRows() - 1)
-        lines.emplace_back(c.x, c.y + t, t + 1, 1);
-    for (const klRect& line : lines)
-        klFillRect(dest, line.Intersect(limit), m_outlineColour);
+        klFillRect(dest, klRect(c.x, c.y + t, t + 1, 1).Intersect(limit), m_outlineColour);
 }
 
 void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& c, int row,
@@ -117,10 +114,43 @@ void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& d
         case kTop: at = wxPoint(c.x, c.y - h / 2); break;
         default: at = wxPoint(c.x - w / 2, c.y); break;
         }
-        const klRect part = klRect(at.x, at.y, w, h).Intersect(limit);
-        if (!part.IsEmpty())
+        const klRect box(at.x, at.y, w, h);
+        const klRect part = box.Intersect(limit);
+        if (part.IsEmpty())
+            continue;
+        if (part != box) {
             klPaintMask(dest, part.x, part.y, edge->GetStrokeRuns(), part.Offset(-at.x, -at.y), kStrokeColour);
+            continue;
+        }
+        // Whole strokes, as nearly all are, need no clipping: one store per stroke pixel.
+        const bool vertical = side == kRight || side == kLeft;
+        const int index = m_puzzle.SideEdgeIndex(piece, row, column, side);
+        klPixel* origin = dest.Row(at.y) + at.x;
+        for (const std::ptrdiff_t offset : StrokeOffsets(*edge, vertical, index, dest.GetWidth()))
+            origin[offset] = kStrokeColour;
     }
+}
+
+const std::vector<std::ptrdiff_t>& klPieceDrawing::StrokeOffsets(const klEdge& edge, bool vertical, int index,
+                                                                 std::ptrdiff_t stride) const
+{
+    if (stride != m_strokeStride) {
+        m_strokeOffsets[0].clear();
+        m_strokeOffsets[1].clear();
+        m_strokeStride = stride;
+    }
+    auto& list = m_strokeOffsets[vertical ? 1 : 0];
+    if (std::size_t(index) >= list.size())
+        list.resize(std::size_t(index) + 1);
+    std::vector<std::ptrdiff_t>& offsets = list[std::size_t(index)];
+    if (offsets.empty()) {
+        const klMaskRuns& runs = edge.GetStrokeRuns();
+        for (int y = 0; y < runs.GetHeight(); ++y)
+            for (const klMaskRuns::Run* run = runs.RowBegin(y); run != runs.RowEnd(y); ++run)
+                for (int x = run->begin; x < run->end; ++x)
+                    offsets.push_back(y * stride + x);
+    }
+    return offsets;
 }
 
 bool klPieceDrawing::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const
