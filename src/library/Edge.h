@@ -5,6 +5,7 @@
 // what the cutter draws and the outline effects copy; white is transparent.
 
 #include "raster/BitMask.h"
+#include "raster/MaskPixels.h"
 #include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 
@@ -32,6 +33,8 @@ public:
     const klMaskRuns& GetStrokeRuns() const { return m_strokeRuns; }
     /// The same strokes as bits, which is how the cutter draws them.
     const klBitMask& GetStrokeBits() const { return m_strokeBits; }
+    /// The same strokes as a list of pixels, which is how whole outlines are painted.
+    const klMaskPixels& GetStrokePixels() const { return m_strokePixels; }
     int GetWidth() const { return m_strokes.GetWidth(); }
     int GetHeight() const { return m_strokes.GetHeight(); }
     /// The image for showing on screen: black strokes, white made transparent. Made on first use.
@@ -59,6 +62,7 @@ private:
     klRasterMask m_strokes;
     klMaskRuns m_strokeRuns;
     klBitMask m_strokeBits;
+    klMaskPixels m_strokePixels;
     int m_kind = kPlain;
     bool m_horizontal = true;
     mutable std::unique_ptr<wxBitmap> m_bitmap;

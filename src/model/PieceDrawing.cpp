@@ -6,6 +6,7 @@
 #include "play/MaskedBlitter.h"
 #include "raster/Fill.h"
 #include "raster/HitTest.h"
+#include "raster/MaskPixels.h"
 #include "raster/MaskedCopy.h"
 
 namespace {
@@ -57,13 +58,15 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
     const int column = piece.GetId() % columns, row = piece.GetId() / columns;
     const int dx = drawn.x - b.x, dy = drawn.y - b.y;
     const int sourceX = column * t - t / 2 + dx, sourceY = row * t - t / 2 + dy;
-    const wxPoint mask = piece.GetMaskOrigin() + wxPoint(dx, dy);
     const klRasterOp op = piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy;
-    if (m_blitter)
-        m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &m_puzzle.GetMask(), mask.x, mask.y);
-    else
+    // Through the piece's runs, which address its slot from the bitmap rectangle's top-left. A
+    // piece without a shape shows none of the picture.
+    const klMaskRuns& runs = m_puzzle.GetPieceRuns(piece.GetId());
+    if (!runs.IsEmpty() && m_blitter)
+        m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &runs, dx, dy);
+    else if (!runs.IsEmpty())
         klMaskedCopy(dest, drawn.x, drawn.y, m_puzzle.GetBitmap(), klRect(sourceX, sourceY, drawn.width, drawn.height),
-                     m_puzzle.GetPieceRuns(piece.GetId()), dx, dy, op);
+                     runs, dx, dy, op);
     if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
         DrawOutline(piece, dest, b, clip);
 }
@@ -123,34 +126,8 @@ void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& d
             continue;
         }
         // Whole strokes, as nearly all are, need no clipping: one store per stroke pixel.
-        const bool vertical = side == kRight || side == kLeft;
-        const int index = m_puzzle.SideEdgeIndex(piece, row, column, side);
-        klPixel* origin = dest.Row(at.y) + at.x;
-        for (const std::ptrdiff_t offset : StrokeOffsets(*edge, vertical, index, dest.GetWidth()))
-            origin[offset] = kStrokeColour;
+        klPaintPixels(dest, at.x, at.y, edge->GetStrokePixels(), kStrokeColour);
     }
-}
-
-const std::vector<std::ptrdiff_t>& klPieceDrawing::StrokeOffsets(const klEdge& edge, bool vertical, int index,
-                                                                 std::ptrdiff_t stride) const
-{
-    if (stride != m_strokeStride) {
-        m_strokeOffsets[0].clear();
-        m_strokeOffsets[1].clear();
-        m_strokeStride = stride;
-    }
-    auto& list = m_strokeOffsets[vertical ? 1 : 0];
-    if (std::size_t(index) >= list.size())
-        list.resize(std::size_t(index) + 1);
-    std::vector<std::ptrdiff_t>& offsets = list[std::size_t(index)];
-    if (offsets.empty()) {
-        const klMaskRuns& runs = edge.GetStrokeRuns();
-        for (int y = 0; y < runs.GetHeight(); ++y)
-            for (const klMaskRuns::Run* run = runs.RowBegin(y); run != runs.RowEnd(y); ++run)
-                for (int x = run->begin; x < run->end; ++x)
-                    offsets.push_back(y * stride + x);
-    }
-    return offsets;
 }
 
 bool klPieceDrawing::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const

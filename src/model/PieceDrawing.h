@@ -17,7 +17,6 @@
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
 
-#include <cstddef>
 #include <vector>
 #include <wx/gdicmn.h>
 
@@ -56,16 +55,8 @@ private:
     void DrawBorderLines(klRasterImage& dest, const wxPoint& cell, int row, int column, const klRect& limit) const;
     void DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell, int row, int column,
                         const klRect& limit) const;
-    /// The stroke pixels of edge image index of the horizontal (or vertical) list as offsets from
-    /// the image's top-left pixel in an image whose rows are stride pixels apart. Made the first
-    /// time this drawing paints that edge, so a pass over a thousand pieces makes each once.
-    const std::vector<std::ptrdiff_t>& StrokeOffsets(const klEdge& edge, bool vertical, int index,
-                                                     std::ptrdiff_t stride) const;
 
     const klPuzzleGrid& m_puzzle;
     klMaskedBlitter* m_blitter;
     klPixel m_outlineColour;
-    /// Horizontal edges' offsets, then vertical ones', for the stride they were made for.
-    mutable std::vector<std::vector<std::ptrdiff_t>> m_strokeOffsets[2];
-    mutable std::ptrdiff_t m_strokeStride = 0;
 };

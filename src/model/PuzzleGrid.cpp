@@ -370,23 +370,15 @@ void klPuzzleGrid::LinkNeighbours()
 
 const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const
 {
-    const int index = SideEdgeIndex(piece, row, column, side);
-    if (index < 0)
-        return nullptr;
-    return side == kTop || side == kBottom ? m_edgeSet->GetHorizontalEdge(index) : m_edgeSet->GetVerticalEdge(index);
-}
-
-int klPuzzleGrid::SideEdgeIndex(const klPuzzlePiece& piece, int row, int column, int side) const
-{
     switch (side) {
     case kTop:
-        return row > 0 ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge() : -1;
+        return row > 0 ? m_edgeSet->GetHorizontalEdge(GetPiece(piece.GetId() - m_columns)->GetBottomEdge()) : nullptr;
     case kRight:
-        return column < m_columns - 1 ? piece.GetRightEdge() : -1;
+        return column < m_columns - 1 ? m_edgeSet->GetVerticalEdge(piece.GetRightEdge()) : nullptr;
     case kBottom:
-        return row < m_rows - 1 ? piece.GetBottomEdge() : -1;
+        return row < m_rows - 1 ? m_edgeSet->GetHorizontalEdge(piece.GetBottomEdge()) : nullptr;
     default:
-        return column > 0 ? GetPiece(piece.GetId() - 1)->GetRightEdge() : -1;
+        return column > 0 ? m_edgeSet->GetVerticalEdge(GetPiece(piece.GetId() - 1)->GetRightEdge()) : nullptr;
     }
 }
 

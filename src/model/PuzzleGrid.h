@@ -75,9 +75,6 @@ public:
     /// The edge image on the given side (0 top .. 3 left) of the piece at (row, column); null on
     /// the border or for an index the edge set lacks.
     const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
-    /// Its number in the edge set's horizontal (top, bottom) or vertical (right, left) list; -1
-    /// on the border.
-    int SideEdgeIndex(const klPuzzlePiece& piece, int row, int column, int side) const;
 
 private:
     /// Draws the outline of the piece into its slot and fills it; false when it does not close.

@@ -6,6 +6,7 @@
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
 
     /// Whether (x, y) is set; false outside the mask.
     bool Get(int x, int y) const;
+
+    /// The memory the runs hold, in bytes.
+    std::size_t GetByteCount() const
+    {
+        return m_rowStart.capacity() * sizeof(std::uint32_t) + m_runs.capacity() * sizeof(Run);
+    }
 
 private:
     /// Takes the runs of area from a mask of the given bounds whose row y between from and to
