@@ -26,6 +26,8 @@ public:
             *m_edge++ = x + __builtin_ctzll(flips);
         m_before = bits >> (n - 1);
     }
+    /// Whether the last pixel read was set.
+    bool IsOpen() const { return m_before != 0; }
     /// Ends the row at to; returns the end of what was written.
     int* End(int to)
     {
@@ -62,6 +64,14 @@ int* RowEdges(const std::uint8_t* row, int from, int to, int origin, int* out)
 int* RowEdges(const std::uint64_t* row, int words, int from, int to, int origin, int* out)
 {
     EdgeWriter edges(out);
+    if (from % 64 == 0)
+    {
+        // Whole words, as for a piece's slot: no shifting, and empty words cost one test.
+        for (int x = from; x < to; x += 64)
+            if (const std::uint64_t bits = row[x / 64]; bits || edges.IsOpen())
+                edges.Chunk(x - origin, bits, std::min(64, to - x));
+        return edges.End(to - origin);
+    }
     for (int x = from; x < to; x += 64)
         edges.Chunk(x - origin, klBitRow::Bits(row, words, x), std::min(64, to - x));
     return edges.End(to - origin);
