@@ -1,14 +1,16 @@
 // A tray in play: a 1920 x 1200 picture cut into 1000 pieces ("Regular", 48-pixel cells),
 // scattered at random over a 1920 x 1080 tray, drawn with Smart Outline through the masked
 // blitter as the game draws. Measures a full redraw of the backing image, the redraw and
-// presentation of the area one moved piece leaves and enters, and finding the piece under the
-// pointer where there is none (every piece is tested). Also reports the memory the process holds
-// with that puzzle cut and drawn, and what its large parts take.
+// presentation of the area one moved piece leaves and enters, finding the piece under the
+// pointer where there is none (every piece is tested), and one frame of a drag: the dragged
+// pieces drawn over the tray where they were and where they are. Also reports the memory the
+// process holds with that puzzle cut and drawn, and what its large parts take.
 
 #include "BenchReport.h"
 
 #include "../tests/unit/PuzzleFixture.h"
 #include "platform/RasterConversion.h"
+#include "play/DragImage.h"
 #include "play/MaskedBlitter.h"
 #include "play/Tray.h"
 
@@ -98,6 +100,30 @@ void PieceAt(benchmark::State& state)
     }
 }
 
+// One motion of a drag of a piece: the area the image leaves and enters is composed from the
+// backing image and the piece, and turned into what the paint handler draws.
+void DragFrame(benchmark::State& state)
+{
+    Scenario& s = GetScenario();
+    klPuzzlePiece* piece = s.tray.GetPieces()[s.tray.GetPieces().size() / 3];
+    const klPieceList dragged{piece};
+    const klRect bounds = klTray::BoundingRect(dragged);
+    klDragImage image(s.puzzle, dragged, bounds, false);
+    const wxPoint press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    image.BeginDrag(press - wxPoint(bounds.x, bounds.y), press);
+    klRasterImage composed;
+    int step = 7;
+    for (auto _ : state) {
+        for (const klRect& area : image.Move(press + wxPoint(step, step / 2))) {
+            const klRect part = area.Intersect(s.area);
+            klComposeOverlay(s.tray.GetBacking(), part, image, composed);
+            wxBitmap shown = klBitmapFromRaster(composed, composed.GetBounds());
+            benchmark::DoNotOptimize(shown.IsOk());
+        }
+        step = -step;
+    }
+}
+
 /// The process's resident memory in megabytes, from the kernel's status of this process.
 double ResidentMB()
 {
@@ -132,6 +158,7 @@ void ReportMemory(const Scenario& s)
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -142,6 +169,7 @@ int main(int argc, char** argv)
     klBench::AddRatio("full-redraw", "FullRedraw", (long long)kTrayWidth * kTrayHeight);
     klBench::AddFraction("piece-redraw", "PieceRedraw", "full-redraw", "FullRedraw");
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
+    klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
     ReportMemory(GetScenario());
     return klBench::Main(argc, argv);
 }

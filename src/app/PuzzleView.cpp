@@ -1,11 +1,14 @@
 #include "app/PuzzleView.h"
 
+#include <algorithm>
+
 #include <wx/cmdproc.h>
 
 #include "app/App.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzleDocument.h"
+#include "model/PuzzlePiece.h"
 #include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"
 
@@ -30,8 +33,10 @@ bool klPuzzleView::OnCreate(wxDocument* doc, long)
     m_mainFrame = wxGetApp().GetMainFrame();
     klPuzzle* puzzle = PuzzleOf(doc);
     klPuzzleCanvas* trays[] = {m_mainFrame->GetTray1(), m_mainFrame->GetTray2()};
-    for (klPuzzleCanvas* tray : trays)
+    for (klPuzzleCanvas* tray : trays) {
         tray->SetPuzzle(puzzle);
+        tray->SetView(this);
+    }
     SetFrame(m_mainFrame);
     Activate(true);
 
@@ -62,6 +67,7 @@ bool klPuzzleView::OnClose(bool)
             tray->UnselectAll();
             tray->ReleaseBacking();
             tray->SetPuzzle(nullptr);
+            tray->SetView(nullptr);
         }
         m_mainFrame->SetCurrentTray(m_mainFrame->GetTray1());
         m_mainFrame->GetCurrentTray()->Refresh();
@@ -113,4 +119,65 @@ void klPuzzleView::ShowPreview()
 void klPuzzleView::OnShowPreview(wxCommandEvent&)
 {
     ShowPreview();
+}
+
+klPuzzle& klPuzzleView::GetPuzzle()
+{
+    return *PuzzleOf(GetDocument());
+}
+
+std::vector<klPuzzlePiece*> klPuzzleView::GetZOrder(klPuzzleCanvas* tray)
+{
+    return tray->GetPieces();
+}
+
+void klPuzzleView::SetZOrder(klPuzzleCanvas* tray, const std::vector<klPuzzlePiece*>& order)
+{
+    tray->SetZOrder(order);
+}
+
+void klPuzzleView::TakeOffTray(klPuzzlePiece* piece)
+{
+    klPuzzleCanvas* tray = piece->GetTray();
+    if (!tray)
+        return;
+    tray->GetTray().SetSelected(piece, false);
+    klPieceList& pieces = tray->GetPieces();
+    pieces.erase(std::remove(pieces.begin(), pieces.end(), piece), pieces.end());
+}
+
+void klPuzzleView::PutOnTray(klPuzzlePiece* piece)
+{
+    if (klPuzzleCanvas* tray = piece->GetTray())
+        tray->GetPieces().push_back(piece);
+}
+
+bool klPuzzleView::IsInSelection(const klPuzzlePiece* piece)
+{
+    const klPuzzleCanvas* tray = piece->GetTray();
+    if (!tray)
+        return false;
+    const klPieceList& selection = tray->GetSelection();
+    return std::find(selection.begin(), selection.end(), piece) != selection.end();
+}
+
+void klPuzzleView::RedrawArea(klPuzzleCanvas* tray, const klRect& rect)
+{
+    tray->RedrawArea(&rect);
+}
+
+void klPuzzleView::Modify()
+{
+    GetDocument()->Modify(true);
+}
+
+void klPuzzleView::PlaySound(const wxString& eventName)
+{
+    wxGetApp().GetSettings().PlaySound(eventName);
+}
+
+void klPuzzleView::RestartClock()
+{
+    if (auto* document = wxDynamicCast(GetDocument(), klPuzzleDocument))
+        document->StartClock(false, true);
 }

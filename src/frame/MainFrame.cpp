@@ -50,9 +50,16 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI(klID_PASTE_NEW_PUZZLE, klMainFrame::OnUpdatePasteNewPuzzle)
     // Commands on pieces, scores, settings and reports: the trays, the score table, the settings
     // dialog and the report generator take them over as they arrive.
-    EVT_UPDATE_UI(klID_SELECT_ALL, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_UNSELECT_ALL, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_TRANSFER_SELECTION, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_MENU(klID_SELECT_ALL, klMainFrame::OnTrayCommand)
+    EVT_MENU(klID_UNSELECT_ALL, klMainFrame::OnTrayCommand)
+    EVT_MENU(klID_TRANSFER_SELECTION, klMainFrame::OnTrayCommand)
+    EVT_UPDATE_UI(klID_SELECT_ALL, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_UNSELECT_ALL, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_TRANSFER_SELECTION, klMainFrame::OnUpdateTrayCommand)
+    EVT_UPDATE_UI(klID_SHOW_ADJACENT, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_PIECE_TO_FRONT, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_PIECE_TO_BACK, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_UPDATE_UI(klID_PUZZLE_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_AUTOCOMPLETE, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_RESTART, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_SHOW_EDGE, klMainFrame::OnUpdateNotYetAvailable)
@@ -316,6 +323,18 @@ void klMainFrame::OnPasteNewPuzzle(wxCommandEvent&)
 void klMainFrame::OnUpdatePasteNewPuzzle(wxUpdateUIEvent& event)
 {
     event.Enable(klClipboardHasBitmap());
+}
+
+void klMainFrame::OnTrayCommand(wxCommandEvent& event)
+{
+    if (m_currentTray)
+        m_currentTray->ProcessWindowEventLocally(event);
+}
+
+void klMainFrame::OnUpdateTrayCommand(wxUpdateUIEvent& event)
+{
+    if (!m_currentTray || !m_currentTray->ProcessWindowEventLocally(event))
+        event.Enable(false);
 }
 
 void klMainFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event)

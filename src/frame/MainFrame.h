@@ -62,6 +62,9 @@ private:
     void OnAbout(wxCommandEvent& event);
     void OnPasteNewPuzzle(wxCommandEvent& event);
     void OnUpdatePasteNewPuzzle(wxUpdateUIEvent& event);
+    /// Passes a command on pieces to the shown tray, which handles it and its enabling rule.
+    void OnTrayCommand(wxCommandEvent& event);
+    void OnUpdateTrayCommand(wxUpdateUIEvent& event);
     void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
 
     wxMenu* m_editMenu = nullptr;

@@ -16,6 +16,7 @@
 #include "model/PuzzleGrid.h"
 #include "model/PuzzleIO.h"
 #include "play/PuzzleCanvas.h"
+#include "play/PuzzleCommand.h"
 #include "platform/MessageBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
@@ -55,6 +56,11 @@ klPuzzleDocument::~klPuzzleDocument()
     // The menu belongs to the menu bar; the command processor must not touch it as it goes.
     if (GetCommandProcessor())
         GetCommandProcessor()->SetEditMenu(nullptr);
+}
+
+wxCommandProcessor* klPuzzleDocument::OnCreateCommandProcessor()
+{
+    return new wxCommandProcessor(klPuzzleCommand::kHistoryLimit);
 }
 
 bool klPuzzleDocument::OnCreate(const wxString& path, long flags)

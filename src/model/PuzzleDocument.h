@@ -23,6 +23,8 @@ public:
     /// A new document gets its puzzle in OnCreate; nothing to do here.
     bool OnNewDocument() override { return true; }
     bool OnCreate(const wxString& path, long flags) override;
+    /// Keeps the last hundred commands for Undo.
+    wxCommandProcessor* OnCreateCommandProcessor() override;
 
     /// The puzzle, or null while none is open.
     klPuzzle* GetPuzzle() const { return m_puzzle.get(); }

@@ -41,6 +41,8 @@ public:
     klPuzzlePiece* GetLive() const { return m_live; }
     /// The state the live piece takes on the next execution.
     const klPuzzlePiece* GetCopy() const { return m_copy.get(); }
+    /// The sound event a sounds record plays on Do or on Undo.
+    const wxString& GetSound(bool undo) const { return undo ? m_undoText : m_doText; }
     /// Whether the next execution moves the live piece to the other tray.
     bool ChangesTray() const;
 

@@ -1,11 +1,13 @@
 #include "play/PuzzleCanvas.h"
 
+#include "app/PuzzleView.h"
 #include "frame/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
+#include "play/PuzzleCommand.h"
 #include "play/TrayOverlay.h"
-#include "raster/Copy.h"
 
+#include <wx/cmdproc.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
@@ -15,6 +17,9 @@ wxBEGIN_EVENT_TABLE(klPuzzleCanvas, wxWindow)
     EVT_PAINT(klPuzzleCanvas::OnPaint)
     EVT_SIZE(klPuzzleCanvas::OnSize)
     EVT_CHAR(klPuzzleCanvas::OnChar)
+    EVT_MOUSE_EVENTS(klPuzzleCanvas::OnMouse)
+    EVT_KILL_FOCUS(klPuzzleCanvas::OnKillFocus)
+    EVT_MOUSE_CAPTURE_LOST(klPuzzleCanvas::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
 klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -24,6 +29,39 @@ klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& p
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxBLACK);
     SetCursor(wxCursor(wxCURSOR_HAND));
+}
+
+void klPuzzleCanvas::SetPuzzle(klPuzzle* puzzle)
+{
+    if (puzzle != GetPuzzle()) {
+        m_mouse.ResetDragState();
+        m_mouse.ForgetContextPiece();
+    }
+    m_tray.SetPuzzle(puzzle);
+}
+
+klCommandHost* klPuzzleCanvas::GetCommandHost() const
+{
+    return m_view;
+}
+
+bool klPuzzleCanvas::Submit(klPuzzleCommand* command)
+{
+    wxDocument* document = m_view ? m_view->GetDocument() : nullptr;
+    wxCommandProcessor* processor = document ? document->GetCommandProcessor() : nullptr;
+    if (!command || !processor) {
+        delete command;
+        return false;
+    }
+    return processor->Submit(command);
+}
+
+klPuzzleCanvas* klPuzzleCanvas::GetOtherTray() const
+{
+    auto* frame = wxDynamicCast(GetParent(), klMainFrame);
+    if (!frame)
+        return nullptr;
+    return frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1();
 }
 
 klRect klPuzzleCanvas::GetClientArea() const
@@ -71,9 +109,7 @@ void klPuzzleCanvas::ShowBacking(wxDC& dc, const klRect& rect)
         return;
     wxBitmap bitmap;
     if (m_overlay) {
-        m_composed.Resize(part.width, part.height);
-        klCopyRect(m_composed, 0, 0, m_tray.GetBacking(), part);
-        m_overlay->DrawOverlay(m_composed, part);
+        klComposeOverlay(m_tray.GetBacking(), part, *m_overlay, m_composed);
         bitmap = klBitmapFromRaster(m_composed, m_composed.GetBounds());
     } else {
         bitmap = klBitmapFromRaster(m_tray.GetBacking(), part);
@@ -108,7 +144,7 @@ void klPuzzleCanvas::ShowOtherTray()
 {
     auto* frame = wxDynamicCast(GetParent(), klMainFrame);
     if (frame)
-        frame->SetCurrentTray(frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1());
+        frame->SetCurrentTray(GetOtherTray());
 }
 
 void klPuzzleCanvas::OnPaint(wxPaintEvent&)
@@ -132,6 +168,20 @@ void klPuzzleCanvas::OnSize(wxSizeEvent& event)
     if (GetPuzzle() && UpdateBackingBitmap(GetClientArea(), true))
         Refresh(false);
     event.Skip();
+}
+
+void klPuzzleCanvas::OnKillFocus(wxFocusEvent& event)
+{
+    if (IsDragging())
+        FinishDrag(GetLastMousePoint(), false);
+    event.Skip();
+}
+
+void klPuzzleCanvas::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    // Another window took the mouse (a dialog, the desktop): the drag ends where it was.
+    if (IsDragging())
+        FinishDrag(GetLastMousePoint(), false);
 }
 
 void klPuzzleCanvas::OnChar(wxKeyEvent& event)

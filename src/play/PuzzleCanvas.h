@@ -4,9 +4,14 @@
 // updates the backing image, invalidates the changed rectangle and asks for an immediate repaint.
 
 #include "play/Tray.h"
+#include "play/TrayCommands.h"
+#include "play/TrayMouse.h"
 
 #include <wx/window.h>
 
+class klCommandHost;
+class klPuzzleCommand;
+class klPuzzleView;
 class klTrayOverlay;
 
 class klPuzzleCanvas : public wxWindow
@@ -15,8 +20,9 @@ public:
     klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxSUNKEN_BORDER);
 
-    /// The open puzzle, null when none is open: the tray then ignores keys and redraws.
-    void SetPuzzle(klPuzzle* puzzle) { m_tray.SetPuzzle(puzzle); }
+    /// The open puzzle, null when none is open: the tray then ignores the mouse, keys and
+    /// redraws. A new puzzle ends whatever the mouse was doing with the old one.
+    void SetPuzzle(klPuzzle* puzzle);
     klPuzzle* GetPuzzle() const { return m_tray.GetPuzzle(); }
     /// Pieces are drawn through blitter (the application's); null draws them directly.
     void SetBlitter(klMaskedBlitter* blitter) { m_tray.SetBlitter(blitter); }
@@ -24,6 +30,16 @@ public:
     void SetBackground(const klTrayBackground& background);
     /// Painted over the backing image until cleared with null; not owned.
     void SetOverlay(klTrayOverlay* overlay) { m_overlay = overlay; }
+
+    /// The view of the open puzzle, through which commands reach its document; null when none.
+    void SetView(klPuzzleView* view) { m_view = view; }
+    /// What commands on this tray's pieces change the game through; null without a view.
+    klCommandHost* GetCommandHost() const;
+    /// Hands command to the document's command processor, which does it and keeps it for Undo;
+    /// without a view (or for null) nothing happens and the command is deleted.
+    bool Submit(klPuzzleCommand* command);
+    /// The main frame's other tray, or null outside the main frame.
+    klPuzzleCanvas* GetOtherTray() const;
 
     klTray& GetTray() { return m_tray; }
     const klTray& GetTray() const { return m_tray; }
@@ -57,14 +73,35 @@ public:
     /// Shows the main frame's other tray instead of this one.
     void ShowOtherTray();
 
+    /// Ends whatever press, drag or rubber band is under way at point; a drag drops there.
+    void FinishDrag(const wxPoint& point, bool fromRightButton) { m_mouse.FinishDrag(point, fromRightButton); }
+    /// Forgets a press or drag without dropping it.
+    void ResetDragState() { m_mouse.ResetDragState(); }
+    /// The pieces that move with piece (null: the selection), each with its connected group.
+    void CollectDragGroup(klPuzzlePiece* piece, klPieceList& out) const { m_mouse.CollectDragGroup(piece, out); }
+    bool IsDragging() const { return m_mouse.GetState() != klTrayMouse::kIdle; }
+    int GetDragState() const { return m_mouse.GetState(); }
+    const wxPoint& GetLastMousePoint() const { return m_mouse.GetLastMousePoint(); }
+    /// The piece the piece menu was last opened on.
+    klPuzzlePiece* GetContextPiece() const { return m_mouse.GetContextPiece(); }
+    /// Moves pieces to the other tray; nothing when any of them is locked.
+    void TransferPieces(const klPieceList& pieces) { m_commands.TransferPieces(pieces); }
+    void TransferSelection() { m_commands.TransferSelection(); }
+
 private:
     void Present(wxDC& dc, const klRect& rect);
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnMouse(wxMouseEvent& event) { m_mouse.OnMouse(event); }
+    void OnKillFocus(wxFocusEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     klTray m_tray;
+    klPuzzleView* m_view = nullptr;
+    klTrayMouse m_mouse{*this};
+    klTrayCommands m_commands{*this};
     klTrayOverlay* m_overlay = nullptr;
     /// The pixels of one painted rectangle when an overlay is composed over them.
     klRasterImage m_composed;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_set>
 
 void klTray::FillFromPuzzle(klPuzzle& puzzle)
 {
@@ -14,6 +15,18 @@ void klTray::FillFromPuzzle(klPuzzle& puzzle)
         piece->SetTray(m_owner);
         m_pieces.push_back(piece.get());
     }
+}
+
+void klTray::RaiseToTop(const klPieceList& pieces)
+{
+    const std::unordered_set<const klPuzzlePiece*> raised(pieces.begin(), pieces.end());
+    klPieceList order;
+    order.reserve(m_pieces.size());
+    for (klPuzzlePiece* piece : m_pieces)
+        if (!raised.count(piece))
+            order.push_back(piece);
+    order.insert(order.end(), pieces.begin(), pieces.end());
+    m_pieces = std::move(order);
 }
 
 bool klTray::UpdateBacking(const klRect& area, bool force, const klRect* clip)

@@ -44,6 +44,8 @@ public:
     void FillFromPuzzle(klPuzzle& puzzle);
     /// Replaces the drawing order (the pieces stay the same).
     void SetZOrder(const klPieceList& pieces) { m_pieces = pieces; }
+    /// Puts pieces on top of the drawing order in their list order; the others keep theirs.
+    void RaiseToTop(const klPieceList& pieces);
 
     /// Brings the backing image up to date over area (the whole client area). A backing image
     /// smaller than area is replaced by one of area's size; otherwise nothing is drawn unless

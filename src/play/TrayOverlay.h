@@ -14,3 +14,7 @@ public:
     /// top-left corner at target's (0, 0).
     virtual void DrawOverlay(klRasterImage& target, const klRect& area) = 0;
 };
+
+/// The tray's pixels of part (taken from backing) with overlay drawn over them, into out, which
+/// takes part's size with part's top-left corner at out's (0, 0).
+void klComposeOverlay(const klRasterImage& backing, const klRect& part, klTrayOverlay& overlay, klRasterImage& out);

@@ -1,0 +1,42 @@
+#pragma once
+// The pieces being dragged, painted over the tray's backing image (which no longer shows them)
+// at the pointer. The image keeps the pressed point's place under the pointer: its top-left is
+// the pointer minus the hot spot, and it is as large as the dragged pieces' bounding rectangle.
+
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+#include "play/TrayOverlay.h"
+
+class klMaskedBlitter;
+class klPuzzle;
+class klPuzzlePiece;
+
+class klDragImage : public klTrayOverlay
+{
+public:
+    /// pieces are drawn in list order (the last on top); bounds is their bounding rectangle on
+    /// the tray. With quickDrag the pieces are drawn without edge effect while they move.
+    klDragImage(klPuzzle& puzzle, const std::vector<klPuzzlePiece*>& pieces, const klRect& bounds,
+                bool quickDrag, klMaskedBlitter* blitter = nullptr);
+
+    /// Shows the image with hotSpot (relative to the bounding rectangle) under point.
+    void BeginDrag(const wxPoint& hotSpot, const wxPoint& point);
+    /// Puts the image's hot spot at point; returns the rectangles to repaint, which cover where
+    /// the image was and where it is now.
+    std::vector<klRect> Move(const wxPoint& point);
+    /// Where the image lies on the tray.
+    klRect GetImageRect() const;
+
+    void DrawOverlay(klRasterImage& target, const klRect& area) override;
+
+private:
+    klPuzzle& m_puzzle;
+    const std::vector<klPuzzlePiece*>& m_pieces;
+    klRect m_bounds;
+    bool m_quickDrag;
+    klMaskedBlitter* m_blitter;
+    wxPoint m_hotSpot;
+    wxPoint m_point;
+};

@@ -1,0 +1,385 @@
+// The mouse on a tray in the running game: real drags through the X server, and the press,
+// click, band and right-button gestures driven through the tray's own mouse handler.
+#include <wx/cmdproc.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/time.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "GameTest.h"
+#include "app/App.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "model/PuzzleDocument.h"
+#include "model/PuzzlePiece.h"
+#include "play/PieceChange.h"
+#include "play/PuzzleCanvas.h"
+#include "play/PuzzleCommand.h"
+
+namespace {
+
+void PumpFor(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+wxPoint CellCentre(const klPuzzlePiece* piece)
+{
+    return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
+}
+
+class TrayMouseTest : public klGameTest
+{
+protected:
+    // A puzzle of a generated picture with only pieces 0, 1 (its right neighbour) and the first
+    // piece of the second row left on Tray 1, far from each other; the rest lie on Tray 2.
+    void SetUp() override
+    {
+        klGameTest::SetUp();
+        wxImage image(400, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
+        const wxString picture = m_folder + "/Gradient.png";
+        ASSERT_TRUE(image.SaveFile(picture, wxBITMAP_TYPE_PNG));
+        ASSERT_TRUE(StartGame({picture}));
+        document = wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument);
+        ASSERT_TRUE(document && document->GetPuzzle());
+        puzzle = document->GetPuzzle();
+        tray = Frame().GetTray1();
+        other = Frame().GetTray2();
+        Frame().SetSize(900, 700);
+        Frame().Raise();
+        PumpFor(100);
+
+        const int columns = puzzle->GetColumns();
+        ASSERT_GT(puzzle->GetRows(), 1);
+        below = puzzle->GetPiece(columns);
+        klPieceList kept, moved;
+        for (klPuzzlePiece* piece : tray->GetPieces()) {
+            if (piece == Piece(0) || piece == Piece(1) || piece == below) {
+                kept.push_back(piece);
+            } else {
+                piece->SetTray(other);
+                moved.push_back(piece);
+            }
+        }
+        tray->SetZOrder(kept);
+        other->SetZOrder(moved);
+        Piece(0)->SetPosition(wxPoint(60, 60));
+        Piece(1)->SetPosition(wxPoint(400, 300));
+        below->SetPosition(wxPoint(60, 400));
+        tray->RedrawArea();
+        document->GetCommandProcessor()->ClearCommands();
+    }
+
+    void TearDown() override
+    {
+        // Nothing here is worth the save question.
+        if (document)
+            document->Modify(false);
+        klGameTest::TearDown();
+    }
+
+    klPuzzlePiece* Piece(int id) { return puzzle->GetPiece(id); }
+
+    // What the window shows, read back once the pending repaint has reached the X server.
+    wxImage Screen()
+    {
+        PumpFor(150);
+        const wxSize size = tray->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC memory(bitmap);
+            wxClientDC window(tray);
+            memory.Blit(0, 0, size.x, size.y, &window, 0, 0);
+        }
+        return bitmap.ConvertToImage();
+    }
+    static klPixel At(const wxImage& image, const wxPoint& p)
+    {
+        return klRgbPart(klRgb(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y)));
+    }
+    klPixel BackingAt(const wxPoint& p) { return klRgbPart(tray->GetTray().GetBacking().GetPixel(p.x, p.y)); }
+    // Client pixels where the window differs from the backing image, apart from the few pixels
+    // of each corner that the desktop theme rounds off.
+    int Mismatches(const wxImage& screen)
+    {
+        const int corner = 4;
+        int count = 0;
+        for (int y = corner; y < screen.GetHeight() - corner; ++y)
+            for (int x = corner; x < screen.GetWidth() - corner; ++x)
+                count += At(screen, wxPoint(x, y)) != BackingAt(wxPoint(x, y));
+        return count;
+    }
+    // Opens the piece or background menu with a right click at point and closes it again.
+    void RightClickMenu(const wxPoint& point)
+    {
+        wxTheApp->CallAfter([] {
+            wxUIActionSimulator keys;
+            keys.Char(WXK_ESCAPE);
+        });
+        Mouse(wxEVT_RIGHT_DOWN, point);
+        Mouse(wxEVT_RIGHT_UP, point);
+    }
+    UiState QueryTray(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(tray);
+        tray->ProcessWindowEventLocally(event);
+        return {!event.GetSetEnabled() || event.GetEnabled(), event.GetSetChecked() && event.GetChecked()};
+    }
+    void Connect(klPuzzlePiece* a, klPuzzlePiece* b)
+    {
+        a->SetConnected(a->IndexOfNeighbour(*b), true);
+        b->SetConnected(b->IndexOfNeighbour(*a), true);
+    }
+
+    // Where piece 1 lies beside piece 0 as in the picture.
+    wxPoint PlaceBesideFirst() const
+    {
+        const klPuzzlePiece* first = puzzle->GetPiece(0);
+        const klPuzzlePiece* second = puzzle->GetPiece(1);
+        return first->GetPosition() + second->GetHomePosition() - first->GetHomePosition();
+    }
+
+    void Mouse(wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(point);
+        event.SetEventObject(tray);
+        event.m_leftDown = left;
+        event.m_controlDown = ctrl;
+        tray->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Presses at from, moves in two steps to to and releases there, as the player would.
+    void SyntheticDrag(const wxPoint& from, const wxPoint& to)
+    {
+        Mouse(wxEVT_LEFT_DOWN, from, true);
+        Mouse(wxEVT_MOTION, (from + to) / 2, true);
+        Mouse(wxEVT_MOTION, to, true);
+        Mouse(wxEVT_LEFT_UP, to);
+    }
+
+    wxCommandProcessor& Commands() { return *document->GetCommandProcessor(); }
+    const klPuzzleCommand* LastCommand() { return wxDynamicCast(Commands().GetCurrentCommand(), klPuzzleCommand); }
+    // The sound a command plays on Do (or Undo).
+    wxString SoundOf(const klPuzzleCommand* command, bool undo)
+    {
+        for (std::size_t i = 0; command && i < command->GetRecordCount(); ++i)
+            if (command->GetRecord(i).GetKind() == klCHANGE_SOUNDS)
+                return command->GetRecord(i).GetSound(undo);
+        return wxString();
+    }
+
+    klPuzzleDocument* document = nullptr;
+    klPuzzle* puzzle = nullptr;
+    klPuzzleCanvas* tray = nullptr;
+    klPuzzleCanvas* other = nullptr;
+    klPuzzlePiece* below = nullptr;
+};
+
+TEST_F(TrayMouseTest, RealDragSnapsNinePixelsOffButNotTen)
+{
+    wxUIActionSimulator mouse;
+    for (const int off : {10, 9}) {
+        SCOPED_TRACE(off);
+        klPuzzlePiece* dragged = Piece(1);
+        dragged->SetPosition(wxPoint(400, 300));
+        tray->RedrawArea();
+        const wxPoint start = dragged->GetPosition();
+        const wxPoint press = CellCentre(dragged);
+        const wxPoint target = PlaceBesideFirst() + wxPoint(off, -off / 2);
+        const wxPoint release = press + target - start;
+
+        // Far enough from the last press in time that the desktop sees no double click.
+        PumpFor(700);
+        mouse.MouseMove(tray->ClientToScreen(press));
+        PumpFor(50);
+        mouse.MouseDown();
+        PumpFor(50);
+        mouse.MouseMove(tray->ClientToScreen((press + release) / 2));
+        PumpFor(50);
+        mouse.MouseMove(tray->ClientToScreen(release));
+        PumpFor(50);
+        mouse.MouseUp();
+        PumpFor(100);
+
+        ASSERT_FALSE(tray->IsDragging());
+        const bool snaps = off < 10;
+        EXPECT_EQ(dragged->GetPosition(), snaps ? PlaceBesideFirst() : target);
+        EXPECT_EQ(dragged->IsConnected(), snaps);
+        EXPECT_EQ(Piece(0)->IsConnected(), snaps);
+        EXPECT_EQ(SoundOf(LastCommand(), false), snaps ? "Connect Piece" : "Drop Piece");
+        EXPECT_EQ(Commands().GetUndoMenuLabel(), "&Undo Move Piece\tCtrl+Z");
+
+        if (snaps) {
+            const klPuzzleCommand* connecting = LastCommand();
+            SendCommand(wxID_UNDO);
+            EXPECT_EQ(dragged->GetPosition(), start);
+            EXPECT_FALSE(dragged->IsConnected());
+            EXPECT_EQ(SoundOf(connecting, true), "Disconnect Piece");
+            SendCommand(wxID_REDO);
+            EXPECT_EQ(dragged->GetPosition(), PlaceBesideFirst());
+            EXPECT_TRUE(dragged->IsConnected() && Piece(0)->IsConnected());
+        }
+    }
+}
+
+TEST_F(TrayMouseTest, ClickWithoutMovingOnlyRestacks)
+{
+    const wxPoint before = Piece(0)->GetPosition();
+    const wxPoint press = CellCentre(Piece(0));
+    Mouse(wxEVT_LEFT_DOWN, press, true);
+    Mouse(wxEVT_MOTION, press + wxPoint(2, -2), true);
+    Mouse(wxEVT_LEFT_UP, press + wxPoint(2, -2));
+
+    EXPECT_EQ(tray->GetPieces().back(), Piece(0));
+    EXPECT_EQ(Piece(0)->GetPosition(), before);
+    EXPECT_TRUE(Piece(0)->IsVisible());
+    EXPECT_TRUE(Commands().GetCommands().empty());
+    EXPECT_FALSE(tray->IsDragging());
+}
+
+TEST_F(TrayMouseTest, DraggedPiecesFollowThePointerAndLeaveNothingBehind)
+{
+    klPuzzlePiece* piece = Piece(1);
+    const wxPoint press = CellCentre(piece);
+    const wxPoint moved = press + wxPoint(150, 40);
+    const klPixel pieceColour = BackingAt(press);
+    const klPixel groundColour = BackingAt(moved);
+    ASSERT_NE(pieceColour, groundColour);
+
+    // The first move picks the pieces up where they lie; the next ones carry them along.
+    Mouse(wxEVT_LEFT_DOWN, press, true);
+    Mouse(wxEVT_MOTION, press + wxPoint(5, 0), true);
+    ASSERT_EQ(tray->GetDragState(), 2);
+    Mouse(wxEVT_MOTION, moved, true);
+    const wxImage dragging = Screen();
+    EXPECT_NE(BackingAt(press), pieceColour) << "the backing image still shows the dragged piece";
+    EXPECT_EQ(At(dragging, moved), pieceColour);
+    EXPECT_EQ(At(dragging, press), BackingAt(press));
+
+    Mouse(wxEVT_LEFT_UP, moved);
+    EXPECT_EQ(piece->GetPosition(), wxPoint(400, 300) + moved - press);
+    EXPECT_EQ(BackingAt(moved), pieceColour);
+    EXPECT_EQ(Mismatches(Screen()), 0);
+}
+
+TEST_F(TrayMouseTest, LockedGroupIsNeitherDraggedNorTransferred)
+{
+    Connect(Piece(0), Piece(1));
+    Piece(1)->SetPosition(PlaceBesideFirst());
+    Piece(0)->SetLocked(true);
+    Piece(1)->SetLocked(true);
+    tray->RedrawArea();
+    const wxPoint press = CellCentre(Piece(1));
+
+    SyntheticDrag(press, press + wxPoint(80, 80));
+    EXPECT_EQ(Piece(1)->GetPosition(), PlaceBesideFirst());
+    Mouse(wxEVT_RIGHT_DOWN, press, false, true);
+    Mouse(wxEVT_RIGHT_UP, press, false, true);
+    EXPECT_EQ(Piece(0)->GetTray(), tray);
+    EXPECT_EQ(Piece(1)->GetTray(), tray);
+    EXPECT_TRUE(Commands().GetCommands().empty());
+    EXPECT_TRUE(Piece(1)->IsVisible());
+
+    // Unlocked, the same gesture moves the whole group on top of Tray 2, unselected.
+    Piece(0)->SetLocked(false);
+    Piece(1)->SetLocked(false);
+    tray->SetPieceSelected(Piece(0), true);
+    Mouse(wxEVT_RIGHT_DOWN, press, false, true);
+    Mouse(wxEVT_RIGHT_UP, press, false, true);
+    for (int id : {0, 1}) {
+        EXPECT_EQ(Piece(id)->GetTray(), other);
+        EXPECT_FALSE(Piece(id)->IsSelected());
+    }
+    const klPieceList& top = other->GetPieces();
+    ASSERT_GE(top.size(), 2u);
+    EXPECT_TRUE((top.end()[-1] == Piece(0) || top.end()[-1] == Piece(1)) &&
+                (top.end()[-2] == Piece(0) || top.end()[-2] == Piece(1)));
+    EXPECT_EQ(tray->GetPieces(), klPieceList{below});
+    EXPECT_TRUE(tray->GetSelection().empty());
+}
+
+TEST_F(TrayMouseTest, RubberBandSelectsOnlyWholeCells)
+{
+    const wxSize cell = Piece(0)->GetCellSize();
+    const wxPoint corner = Piece(0)->GetPosition() - wxPoint(4, 4);
+    // The band ends half way down the piece below: it touches that piece without holding it.
+    const wxPoint end = below->GetPosition() + wxPoint(cell.x + 4, cell.y / 2);
+    Mouse(wxEVT_LEFT_DOWN, corner, true);
+    Mouse(wxEVT_MOTION, corner + wxPoint(3, 3), true);
+    EXPECT_EQ(tray->GetDragState(), 4);
+    Mouse(wxEVT_MOTION, end, true);
+    Mouse(wxEVT_LEFT_UP, end);
+
+    EXPECT_EQ(tray->GetSelection(), klPieceList{Piece(0)});
+    EXPECT_TRUE(Piece(0)->IsSelected());
+    EXPECT_FALSE(below->IsSelected());
+    EXPECT_EQ(Mismatches(Screen()), 0) << "the band was not erased";
+
+    // A plain click on the empty tray clears the selection again.
+    Mouse(wxEVT_LEFT_DOWN, corner, true);
+    Mouse(wxEVT_LEFT_UP, corner);
+    EXPECT_TRUE(tray->GetSelection().empty());
+}
+
+TEST_F(TrayMouseTest, PieceMenuFollowsThePieceAndUnlockBreaksTheSelectedGroups)
+{
+    Connect(Piece(0), Piece(1));
+    Connect(Piece(0), below);
+    Piece(1)->SetPosition(PlaceBesideFirst());
+    below->SetPosition(Piece(0)->GetPosition() + below->GetHomePosition() - Piece(0)->GetHomePosition());
+    below->SetLocked(true);
+    tray->RedrawArea();
+
+    RightClickMenu(CellCentre(below));
+    EXPECT_EQ(tray->GetContextPiece(), below);
+    EXPECT_FALSE(QueryTray(klID_PIECE_TRANSFER).enabled);
+    EXPECT_TRUE(QueryTray(klID_LOCK_TO_TRAY).checked);
+    EXPECT_TRUE(QueryTray(klID_PIECE_UNLOCK).enabled);
+
+    tray->SetPieceSelected(Piece(1), true);
+    RightClickMenu(CellCentre(Piece(1)));
+    ASSERT_EQ(tray->GetContextPiece(), Piece(1));
+    EXPECT_TRUE(QueryTray(klID_PIECE_SELECT).checked);
+    wxCommandEvent unlock(wxEVT_MENU, klID_PIECE_UNLOCK);
+    tray->ProcessWindowEventLocally(unlock);
+    for (klPuzzlePiece* piece : {Piece(0), Piece(1), below})
+        EXPECT_FALSE(piece->IsConnected()) << piece->GetId();
+    EXPECT_EQ(SoundOf(LastCommand(), false), "Disconnect Piece");
+
+    SendCommand(wxID_UNDO);
+    EXPECT_TRUE(Piece(1)->IsConnected() && below->IsConnected());
+    EXPECT_EQ(Piece(0)->IsConnected(Piece(0)->IndexOfNeighbour(*below)), true);
+}
+
+TEST_F(TrayMouseTest, EditMenuActsOnTheShownTray)
+{
+    EXPECT_FALSE(QueryCommand(klID_UNSELECT_ALL).enabled);
+    EXPECT_TRUE(QueryCommand(klID_SELECT_ALL).enabled);
+    SendCommand(klID_SELECT_ALL);
+    EXPECT_EQ(tray->GetSelection().size(), 3u);
+    EXPECT_TRUE(QueryCommand(klID_TRANSFER_SELECTION).enabled);
+
+    below->SetLocked(true);
+    EXPECT_FALSE(QueryCommand(klID_TRANSFER_SELECTION).enabled);
+    below->SetLocked(false);
+    SendCommand(klID_TRANSFER_SELECTION);
+    EXPECT_TRUE(tray->GetPieces().empty());
+    EXPECT_EQ(Piece(0)->GetTray(), other);
+    EXPECT_FALSE(QueryCommand(klID_SELECT_ALL).enabled);
+
+    SendCommand(wxID_UNDO);
+    EXPECT_EQ(tray->GetPieces().size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// What the trays paint over their backing image while the mouse works: the dragged pieces and
+// the rubber band.
+#include "TrayFixture.h"
+#include "play/DragImage.h"
+#include "play/RubberBand.h"
+
+namespace {
+
+klRasterImage Plain(int width, int height)
+{
+    return klRasterImage(width, height, kTrayColour);
+}
+
+TEST(RubberBand, InvertsEveryOtherOutlinePixelOnceWhicheverWayItWasStretched)
+{
+    const klPixel inverted = kTrayColour ^ 0x00FFFFFFu;
+    // Stretched up and to the left from (9, 7): the band is (3, 2) to (9, 7), pen pixels included.
+    klRubberBand band;
+    band.Set(wxPoint(9, 7), wxSize(-6, -5));
+    EXPECT_EQ(band.GetRect(), klRect(3, 2, 6, 5));
+    klRasterImage image = Plain(12, 10);
+    band.DrawOverlay(image, image.GetBounds());
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool inside = x >= 3 && x <= 9 && y >= 2 && y <= 7;
+            const bool onOutline = inside && (x == 3 || x == 9 || y == 2 || y == 7);
+            const bool dot = onOutline && (x - 3 + y - 2) % 2 == 0;
+            EXPECT_EQ(image.GetPixel(x, y), dot ? inverted : kTrayColour) << x << "," << y;
+        }
+}
+
+TEST(RubberBand, PartOfTheTrayGetsTheSamePixelsAsTheWhole)
+{
+    klRubberBand band;
+    band.Set(wxPoint(2, 1), wxSize(8, 6));
+    klRasterImage whole = Plain(12, 10);
+    band.DrawOverlay(whole, whole.GetBounds());
+    const klRect part(5, 3, 6, 6);
+    klRasterImage piece = Plain(part.width, part.height);
+    band.DrawOverlay(piece, part);
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+            EXPECT_EQ(piece.GetPixel(x, y), whole.GetPixel(part.x + x, part.y + y)) << x << "," << y;
+}
+
+TEST(DragImage, DrawsThePiecesWhereThePointerCarriedThem)
+{
+    SmallTray tray;
+    klPuzzlePiece* piece = tray.pieces[4];
+    const klPieceList dragged{piece};
+    const wxRect r = piece->GetRect(false);
+    const klRect bounds(r.x, r.y, r.width, r.height);
+    klDragImage image(tray.puzzle, dragged, bounds, false);
+    const wxPoint press(bounds.x + 5, bounds.y + 6);
+    image.BeginDrag(press - wxPoint(bounds.x, bounds.y), press);
+
+    // A small move repaints one rectangle covering both places; a long one the two places.
+    const std::vector<klRect> small = image.Move(press + wxPoint(3, 2));
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0], bounds.Union(bounds.Offset(3, 2)));
+    const std::vector<klRect> far = image.Move(press + wxPoint(40, 20));
+    ASSERT_EQ(far.size(), 2u);
+    EXPECT_EQ(far[1], bounds.Offset(40, 20));
+
+    klRasterImage overlay = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    image.DrawOverlay(overlay, overlay.GetBounds());
+    klRasterImage expected = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    tray.puzzle.DrawPiece(*piece, expected, piece->GetBitmapPos() + wxPoint(40, 20), 0);
+    for (int y = 0; y < expected.GetHeight(); ++y)
+        for (int x = 0; x < expected.GetWidth(); ++x)
+            ASSERT_EQ(overlay.GetPixel(x, y), expected.GetPixel(x, y)) << x << "," << y;
+}
+
+TEST(DragImage, QuickDragLeavesOutTheOutlineAndKeepsThePuzzlesEffect)
+{
+    SmallTray tray;
+    tray.puzzle.SetEdgeEffect(klEDGE_OUTLINE);
+    klPuzzlePiece* piece = tray.pieces[4];
+    const wxRect r = piece->GetRect(false);
+    const klRect bounds(r.x, r.y, r.width, r.height);
+    const klPieceList dragged{piece};
+    klDragImage image(tray.puzzle, dragged, bounds, true);
+    image.BeginDrag(wxPoint(0, 0), wxPoint(bounds.x, bounds.y));
+    klRasterImage quick = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    image.DrawOverlay(quick, quick.GetBounds());
+    EXPECT_EQ(tray.puzzle.GetEdgeEffect(), klEDGE_OUTLINE);
+
+    klRasterImage plain = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    tray.puzzle.SetEdgeEffect(klEDGE_NONE);
+    tray.puzzle.DrawPiece(*piece, plain, piece->GetBitmapPos(), 0);
+    for (int y = 0; y < plain.GetHeight(); ++y)
+        for (int x = 0; x < plain.GetWidth(); ++x)
+            ASSERT_EQ(quick.GetPixel(x, y), plain.GetPixel(x, y)) << x << "," << y;
+}
+
+} // namespace
