@@ -137,7 +137,7 @@ double ResidentMB()
 /// One line with the resident memory once the scenario is cut and drawn, and what the puzzle's
 /// and the tray's large parts take: the picture, the mask, every piece's runs (the only thing a
 /// piece holds for its shape: no piece has a bitmap of its own) and the backing image.
-void ReportMemory(const Scenario& s)
+void ReportMemory(double before, const Scenario& s)
 {
     constexpr double kMB = 1024.0 * 1024.0;
     std::size_t runs = 0;
@@ -146,9 +146,9 @@ void ReportMemory(const Scenario& s)
     const klRasterImage& picture = s.puzzle.GetBitmap();
     const klRasterMask& mask = s.puzzle.GetMask();
     const klRasterImage& backing = s.tray.GetBacking();
-    std::printf("memory: %.0f MB resident with %d pieces (picture %.1f MB, mask %.1f MB, piece runs %.1f MB, "
-                "backing image %.1f MB)\n",
-                ResidentMB(), s.puzzle.GetPieceCount(),
+    std::printf("memory: %.0f MB resident with %d pieces (%.0f MB before cutting; picture %.1f MB, mask %.1f MB, "
+                "piece runs %.1f MB, backing image %.1f MB)\n",
+                ResidentMB(), s.puzzle.GetPieceCount(), before,
                 double(picture.GetWidth()) * picture.GetHeight() * sizeof(klPixel) / kMB,
                 double(mask.GetWidth()) * mask.GetHeight() / kMB, double(runs) / kMB,
                 double(backing.GetWidth()) * backing.GetHeight() * sizeof(klPixel) / kMB);
@@ -170,6 +170,7 @@ int main(int argc, char** argv)
     klBench::AddFraction("piece-redraw", "PieceRedraw", "full-redraw", "FullRedraw");
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
-    ReportMemory(GetScenario());
+    const double before = ResidentMB();
+    ReportMemory(before, GetScenario());
     return klBench::Main(argc, argv);
 }
