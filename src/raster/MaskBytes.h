@@ -1,7 +1,7 @@
 #pragma once
-// Reading mask bytes eight at a time: masks are long runs of set or unset bytes, so the loops
-// over them skip whole words where they can, and find the byte where a run ends inside a word
-// from the word's bits instead of stepping through it.
+// Reading mask bytes eight or sixteen at a time: masks are long runs of set or unset bytes, so
+// the loops over them skip whole words where they can, and find the byte where a run ends inside
+// a word from the word's bits instead of stepping through it.
 
 #include <cstdint>
 #include <cstring>
