@@ -6,14 +6,8 @@
 void klFillRect(klRasterImage& image, const klRect& rect, klPixel colour)
 {
     const klRect r = rect.Intersect(image.GetBounds());
-    if (r.IsEmpty())
-        return;
-    // Only the first row is filled pixel by pixel; the others copy it, which the library's copy
-    // does in the widest stores the processor has.
-    const klPixel* first = image.Row(r.y) + r.x;
-    std::fill_n(image.Row(r.y) + r.x, r.width, colour);
-    for (int y = r.y + 1; y < r.GetBottom(); ++y)
-        std::memcpy(image.Row(y) + r.x, first, std::size_t(r.width) * sizeof(klPixel));
+    for (int y = r.y; y < r.GetBottom(); ++y)
+        std::fill_n(image.Row(y) + r.x, r.width, colour);
 }
 
 void klFillRect(klRasterMask& mask, const klRect& rect, bool on)
