@@ -9,7 +9,9 @@
 // The reference of a ratio is a plain memcpy of the given number of 32-bit pixels, measured in
 // the same run, so the ratio stays comparable on a busy or slow machine. Times are the CPU time
 // of the benchmark's thread per iteration (the fastest repetition): on a machine shared with
-// other work the wall time mostly measures the others.
+// other work the wall time mostly measures the others. Unless told otherwise on the command
+// line, every benchmark runs in several short repetitions shuffled among the other benchmarks'
+// ones, so a burst of load elsewhere slows some repetitions of each, not all of one.
 
 #include <benchmark/benchmark.h>
 
@@ -138,9 +140,24 @@ inline void PrintFigures(const Reporter& reporter)
     std::fflush(stdout);
 }
 
+/// The command line with the repetitions added in front, where later arguments override them.
+inline std::vector<char*> WithRepetitions(int argc, char** argv)
+{
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char shuffled[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.1";
+    std::vector<char*> args{argv[0], repetitions, shuffled, minTime};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    return args;
+}
+
 inline int Main(int argc, char** argv)
 {
     RegisterReferences();
+    std::vector<char*> args = WithRepetitions(argc, argv);
+    argc = int(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

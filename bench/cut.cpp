@@ -1,6 +1,6 @@
-// Cutting: a 1920 x 1200 picture cut with the "Regular" piece size into about 1000 pieces. The
-// figure is the mask build for all pieces (outlines, border lines, flood fills, neighbours),
-// against a copy of the picture's pixels.
+// Cutting: a 1920 x 1200 picture cut with the installed "Regular" piece size (60-pixel cells, so
+// 640 pieces). The figure is the mask build for all pieces (outlines, border lines, flood fills
+// and each piece's run list), against a copy of the picture's pixels.
 
 #include "BenchReport.h"
 

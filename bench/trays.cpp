@@ -1,18 +1,24 @@
-// A tray in play: a 1920 x 1200 picture cut into about 1000 pieces ("Regular", 48-pixel cells),
-// scattered at random over a 1920 x 1080 tray, drawn with Smart Outline. Measures a full redraw
-// of the backing image, the redraw and presentation of the area one moved piece leaves and
-// enters, finding the piece under the pointer where there is none (every piece is tested), and
-// one frame of a drag: the dragged pieces drawn over the tray where they were and where they are.
+// A tray in play: a 1920 x 1200 picture cut into 1000 pieces ("Regular", 48-pixel cells),
+// scattered at random over a 1920 x 1080 tray, drawn with Smart Outline through the masked
+// blitter as the game draws. Measures a full redraw of the backing image, the redraw and
+// presentation of the area one moved piece leaves and enters, finding the piece under the
+// pointer where there is none (every piece is tested), and one frame of a drag: the dragged
+// pieces drawn over the tray where they were and where they are. Also reports the memory the
+// process holds with that puzzle cut and drawn, and what its large parts take.
 
 #include "BenchReport.h"
 
 #include "../tests/unit/PuzzleFixture.h"
 #include "platform/RasterConversion.h"
 #include "play/DragImage.h"
+#include "play/MaskedBlitter.h"
 #include "play/Tray.h"
 
 #include <wx/bitmap.h>
 #include <wx/init.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -24,6 +30,7 @@ struct Scenario {
     std::unique_ptr<klEdgeSet> edges = fixture::MakeEdgeSet(temp, kCell, 8);
     klRandom random{2024};
     klPuzzleGrid puzzle{random};
+    klMaskedBlitter blitter;
     klTray tray;
     const klRect area{0, 0, kTrayWidth, kTrayHeight};
     /// Points with no piece under them.
@@ -38,6 +45,7 @@ struct Scenario {
             std::abort();
         tray.FillFromPuzzle(puzzle);
         tray.SetPuzzle(&puzzle);
+        tray.SetBlitter(&blitter);
         klTrayBackground background;
         background.SetColour(klRgb(0, 0, 0));
         tray.SetBackground(background);
@@ -116,6 +124,37 @@ void DragFrame(benchmark::State& state)
     }
 }
 
+/// The process's resident memory in megabytes, from the kernel's status of this process.
+double ResidentMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+/// One line with the resident memory once the scenario is cut and drawn, and what the puzzle's
+/// and the tray's large parts take: the picture, the mask, every piece's runs (the only thing a
+/// piece holds for its shape: no piece has a bitmap of its own) and the backing image.
+void ReportMemory(double before, const Scenario& s)
+{
+    constexpr double kMB = 1024.0 * 1024.0;
+    std::size_t runs = 0;
+    for (int id = 0; id < s.puzzle.GetPieceCount(); ++id)
+        runs += s.puzzle.GetPieceRuns(id).GetByteCount();
+    const klRasterImage& picture = s.puzzle.GetBitmap();
+    const klRasterMask& mask = s.puzzle.GetMask();
+    const klRasterImage& backing = s.tray.GetBacking();
+    std::printf("memory: %.0f MB resident with %d pieces (%.0f MB before cutting; picture %.1f MB, mask %.1f MB, "
+                "piece runs %.1f MB, backing image %.1f MB)\n",
+                ResidentMB(), s.puzzle.GetPieceCount(), before,
+                double(picture.GetWidth()) * picture.GetHeight() * sizeof(klPixel) / kMB,
+                double(mask.GetWidth()) * mask.GetHeight() / kMB, double(runs) / kMB,
+                double(backing.GetWidth()) * backing.GetHeight() * sizeof(klPixel) / kMB);
+    std::fflush(stdout);
+}
+
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
@@ -131,5 +170,7 @@ int main(int argc, char** argv)
     klBench::AddFraction("piece-redraw", "PieceRedraw", "full-redraw", "FullRedraw");
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
+    const double before = ResidentMB();
+    ReportMemory(before, GetScenario());
     return klBench::Main(argc, argv);
 }

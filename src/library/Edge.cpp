@@ -12,7 +12,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(klEdge, wxObject);
 klEdge::klEdge() = default;
 
 klEdge::klEdge(const wxString& fileName, const klRasterMask& strokes, int kind, bool horizontal)
-    : m_fileName(fileName), m_strokes(strokes), m_strokeRuns(strokes), m_kind(kind), m_horizontal(horizontal)
+    : m_fileName(fileName), m_strokes(strokes), m_strokeRuns(strokes), m_strokeBits(strokes),
+      m_strokePixels(m_strokeRuns), m_kind(kind), m_horizontal(horizontal)
 {
 }
 
@@ -55,6 +56,8 @@ bool klEdge::FromRecord(const klEdgeRecord& record)
     m_fileName.clear();
     m_strokes = StrokesFromImage(image);
     m_strokeRuns = klMaskRuns(m_strokes);
+    m_strokeBits = klBitMask(m_strokes);
+    m_strokePixels = klMaskPixels(m_strokeRuns);
     m_kind = record.kind;
     m_horizontal = record.horizontal;
     m_bitmap.reset();

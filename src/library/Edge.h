@@ -4,6 +4,8 @@
 // cell high and runs down its middle column. Its strokes (every pixel that is not pure white) are
 // what the cutter draws and the outline effects copy; white is transparent.
 
+#include "raster/BitMask.h"
+#include "raster/MaskPixels.h"
 #include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 
@@ -29,6 +31,10 @@ public:
     const klRasterMask& GetStrokes() const { return m_strokes; }
     /// The same strokes as runs per row, which is how outlines are painted.
     const klMaskRuns& GetStrokeRuns() const { return m_strokeRuns; }
+    /// The same strokes as bits, which is how the cutter draws them.
+    const klBitMask& GetStrokeBits() const { return m_strokeBits; }
+    /// The same strokes as a list of pixels, which is how whole outlines are painted.
+    const klMaskPixels& GetStrokePixels() const { return m_strokePixels; }
     int GetWidth() const { return m_strokes.GetWidth(); }
     int GetHeight() const { return m_strokes.GetHeight(); }
     /// The image for showing on screen: black strokes, white made transparent. Made on first use.
@@ -55,6 +61,8 @@ private:
     wxString m_fileName;
     klRasterMask m_strokes;
     klMaskRuns m_strokeRuns;
+    klBitMask m_strokeBits;
+    klMaskPixels m_strokePixels;
     int m_kind = kPlain;
     bool m_horizontal = true;
     mutable std::unique_ptr<wxBitmap> m_bitmap;

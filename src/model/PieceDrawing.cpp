@@ -6,6 +6,7 @@
 #include "play/MaskedBlitter.h"
 #include "raster/Fill.h"
 #include "raster/HitTest.h"
+#include "raster/MaskPixels.h"
 #include "raster/MaskedCopy.h"
 
 namespace {
@@ -57,13 +58,15 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
     const int column = piece.GetId() % columns, row = piece.GetId() / columns;
     const int dx = drawn.x - b.x, dy = drawn.y - b.y;
     const int sourceX = column * t - t / 2 + dx, sourceY = row * t - t / 2 + dy;
-    const wxPoint mask = piece.GetMaskOrigin() + wxPoint(dx, dy);
     const klRasterOp op = piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy;
-    if (m_blitter)
-        m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &m_puzzle.GetMask(), mask.x, mask.y);
-    else
+    // Through the piece's runs, which address its slot from the bitmap rectangle's top-left. A
+    // piece without a shape shows none of the picture.
+    const klMaskRuns& runs = m_puzzle.GetPieceRuns(piece.GetId());
+    if (!runs.IsEmpty() && m_blitter)
+        m_blitter->Blit(dest, drawn, m_puzzle.GetBitmap(), sourceX, sourceY, op, &runs, dx, dy);
+    else if (!runs.IsEmpty())
         klMaskedCopy(dest, drawn.x, drawn.y, m_puzzle.GetBitmap(), klRect(sourceX, sourceY, drawn.width, drawn.height),
-                     m_puzzle.GetPieceRuns(piece.GetId()), dx, dy, op);
+                     runs, dx, dy, op);
     if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
         DrawOutline(piece, dest, b, clip);
 }
@@ -85,17 +88,14 @@ void klPieceDrawing::DrawBorderLines(klRasterImage& dest, const wxPoint& c, int 
                                      const klRect& limit) const
 {
     const int t = m_puzzle.GetCellSize().x;
-    std::vector<klRect> lines;
     if (column == 0)
-        lines.emplace_back(c.x, c.y, 1, t + 1);
+        klFillRect(dest, klRect(c.x, c.y, 1, t + 1).Intersect(limit), m_outlineColour);
     if (column == m_puzzle.GetColumns() - 1)
-        lines.emplace_back(c.x + t, c.y, 1, t + 1);
+        klFillRect(dest, klRect(c.x + t, c.y, 1, t + 1).Intersect(limit), m_outlineColour);
     if (row == 0)
-        lines.emplace_back(c.x, c.y, t + 1, 1);
+        klFillRect(dest, klRect(c.x, c.y, t + 1, 1).Intersect(limit), m_outlineColour);
     if (row == m_puzzle.GetRows() - 1)
-        lines.emplace_back(c.x, c.y + t, t + 1, 1);
-    for (const klRect& line : lines)
-        klFillRect(dest, line.Intersect(limit), m_outlineColour);
+        klFillRect(dest, klRect(c.x, c.y + t, t + 1, 1).Intersect(limit), m_outlineColour);
 }
 
 void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& c, int row,
@@ -117,9 +117,16 @@ void klPieceDrawing::DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& d
         case kTop: at = wxPoint(c.x, c.y - h / 2); break;
         default: at = wxPoint(c.x - w / 2, c.y); break;
         }
-        const klRect part = klRect(at.x, at.y, w, h).Intersect(limit);
-        if (!part.IsEmpty())
+        const klRect box(at.x, at.y, w, h);
+        const klRect part = box.Intersect(limit);
+        if (part.IsEmpty())
+            continue;
+        if (part != box) {
             klPaintMask(dest, part.x, part.y, edge->GetStrokeRuns(), part.Offset(-at.x, -at.y), kStrokeColour);
+            continue;
+        }
+        // Whole strokes, as nearly all are, need no clipping: one store per stroke pixel.
+        klPaintPixels(dest, at.x, at.y, edge->GetStrokePixels(), kStrokeColour);
     }
 }
 

@@ -18,8 +18,9 @@
 #include "model/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
-#include "raster/Fill.h"
+#include "raster/BitMask.h"
 #include "raster/FloodFill.h"
+#include "raster/MaskOps.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleGrid, klPuzzle);
 
@@ -276,42 +277,37 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     report.Advance(5);
     if (m_edgeSet->HasToothedEdges())
         ToothedPass();
-    CollectStrokes();
 
     const double start = report.Get();
     const double total = double(m_rows) * m_columns;
     double p = start;
     bool failed = false;
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            if (!failed)
-                failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column]);
-            // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
-            // value reaches the observer, since a thousand equal updates cost time.
-            p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
-            if (int(p) != report.Get())
-                report.Set(int(p));
-        }
-    }
-    m_horizontalStrokes.clear();
-    m_verticalStrokes.clear();
-    if (failed) {
-        m_mask = klRasterMask();
-        return report.Fail(glitch);
-    }
-    if (newGrid)
-        LinkNeighbours();
     try {
-        for (const auto& piece : m_pieces) {
-            const wxPoint origin = piece->GetMaskOrigin();
-            const wxSize size = piece->GetBitmapSize();
-            m_pieceRuns.emplace_back(m_mask, klRect(origin.x, origin.y, size.x, size.y));
+        m_pieceRuns.reserve(m_pieces.size());
+        klBitMask slot(2 * t, 2 * t);
+        for (int row = 0; row < m_rows; ++row) {
+            for (int column = 0; column < m_columns; ++column) {
+                if (!failed)
+                    failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column], slot);
+                // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
+                // value reaches the observer, since a thousand equal updates cost time.
+                p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
+                if (int(p) != report.Get())
+                    report.Set(int(p));
+            }
         }
     } catch (const std::bad_alloc&) {
         m_mask = klRasterMask();
         m_pieceRuns.clear();
         return report.Fail(noMemory);
     }
+    if (failed) {
+        m_mask = klRasterMask();
+        m_pieceRuns.clear();
+        return report.Fail(glitch);
+    }
+    if (newGrid)
+        LinkNeighbours();
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
@@ -338,26 +334,6 @@ void klPuzzleGrid::CreatePieces(int t)
             m_pieces.push_back(std::move(piece));
         }
     }
-}
-
-void klPuzzleGrid::CollectStrokes()
-{
-    const std::ptrdiff_t stride = m_mask.GetWidth();
-    auto offsets = [stride](const klEdge* edge) {
-        std::vector<std::ptrdiff_t> result;
-        const klRasterMask& strokes = edge->GetStrokes();
-        for (int y = 0; y < strokes.GetHeight(); ++y)
-            for (int x = 0; x < strokes.GetWidth(); ++x)
-                if (strokes.Get(x, y))
-                    result.push_back(y * stride + x);
-        return result;
-    };
-    m_horizontalStrokes.clear();
-    m_verticalStrokes.clear();
-    for (int i = 0; i < m_edgeSet->GetHorizontalEdgeCount(); ++i)
-        m_horizontalStrokes.push_back(offsets(m_edgeSet->GetHorizontalEdge(i)));
-    for (int i = 0; i < m_edgeSet->GetVerticalEdgeCount(); ++i)
-        m_verticalStrokes.push_back(offsets(m_edgeSet->GetVerticalEdge(i)));
 }
 
 void klPuzzleGrid::ToothedPass()
@@ -406,21 +382,22 @@ const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int co
     }
 }
 
-bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
+bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBitMask& slot)
 {
+    // Drawn in slot coordinates: the slot's top-left corner is (0, 0), the cell a quarter in.
     const int t = m_cellSize.x;
-    const wxPoint s(column * 2 * t, row * 2 * t);
-    const wxPoint c = s + wxPoint((2 * t - t) / 2, (2 * t - t) / 2);
+    const int c = (2 * t - t) / 2;
+    slot.Clear();
 
     // The puzzle's border is a straight one-pixel line.
     if (column == 0)
-        klFillRect(m_mask, klRect(c.x, c.y, 1, t), true);
+        slot.SetRect(klRect(c, c, 1, t));
     if (column == m_columns - 1)
-        klFillRect(m_mask, klRect(c.x + t, c.y, 1, t), true);
+        slot.SetRect(klRect(c + t, c, 1, t));
     if (row == 0)
-        klFillRect(m_mask, klRect(c.x, c.y, t, 1), true);
+        slot.SetRect(klRect(c, c, t, 1));
     if (row == m_rows - 1)
-        klFillRect(m_mask, klRect(c.x, c.y + t, t, 1), true);
+        slot.SetRect(klRect(c, c + t, t, 1));
 
     // Inner sides: the strokes of the shared edge image, centred on the cell's side. Every edge
     // image fits a slot (checked before cutting), so its strokes stay inside this one.
@@ -429,32 +406,31 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece)
                            || (side == kBottom && row < m_rows - 1) || (side == kLeft && column > 0);
         if (!inner)
             continue;
-        const int index = side == kTop    ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge()
-                          : side == kLeft ? GetPiece(piece.GetId() - 1)->GetRightEdge()
-                          : side == kRight ? piece.GetRightEdge()
-                                           : piece.GetBottomEdge();
-        const bool vertical = side == kRight || side == kLeft;
-        const auto& strokes = vertical ? m_verticalStrokes : m_horizontalStrokes;
-        if (index < 0 || std::size_t(index) >= strokes.size())
+        const klEdge* edge = SideEdge(piece, row, column, side);
+        if (!edge)
             return false;
-        const klEdge* edge = vertical ? m_edgeSet->GetVerticalEdge(index) : m_edgeSet->GetHorizontalEdge(index);
         const int w = edge->GetWidth(), h = edge->GetHeight();
-        const wxPoint at = side == kTop      ? wxPoint(c.x, c.y - h / 2)
-                           : side == kRight  ? wxPoint(c.x + t - w / 2, c.y)
-                           : side == kBottom ? wxPoint(c.x, c.y + t - h / 2)
-                                             : wxPoint(c.x - w / 2, c.y);
-        std::uint8_t* base = m_mask.Row(at.y) + at.x;
-        for (const std::ptrdiff_t offset : strokes[std::size_t(index)])
-            base[offset] = 1;
+        const wxPoint at = side == kTop      ? wxPoint(c, c - h / 2)
+                           : side == kRight  ? wxPoint(c + t - w / 2, c)
+                           : side == kBottom ? wxPoint(c, c + t - h / 2)
+                                             : wxPoint(c - w / 2, c);
+        slot.Stamp(at.x, at.y, edge->GetStrokeBits());
     }
 
     // The fill stays inside the slot; reaching the slot's rim means the outline has a gap.
-    const klRect slot(s.x, s.y, 2 * t, 2 * t);
-    const klFillResult fill = klFloodFill(m_mask, c.x + t / 2, c.y + t / 2, true, slot);
+    const klRect bounds = slot.GetBounds();
+    const klFillResult fill = klFloodFill(slot, c + t / 2, c + t / 2, bounds);
+    const wxPoint s(column * 2 * t, row * 2 * t);
     piece.SetMaskOrigin(s);
     const klRect& e = fill.extent;
-    return fill.pixels > 0 && e.x > slot.x && e.y > slot.y && e.GetRight() < slot.GetRight()
-           && e.GetBottom() < slot.GetBottom();
+    if (fill.pixels == 0 || e.x <= 0 || e.y <= 0 || e.GetRight() >= bounds.GetRight()
+        || e.GetBottom() >= bounds.GetBottom())
+        return false;
+    const wxSize size = piece.GetBitmapSize();
+    const klRect area(0, 0, size.x, size.y);
+    m_pieceRuns.emplace_back(slot, area);
+    klStampMask(m_mask, s.x, s.y, area == bounds ? m_pieceRuns.back() : klMaskRuns(slot, bounds));
+    return true;
 }
 
 int klPuzzleGrid::ChooseEdge(bool vertical)

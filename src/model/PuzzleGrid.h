@@ -9,12 +9,12 @@
 // (t / 2, t / 2), so the slot maps one to one onto the piece's bitmap rectangle, which starts at
 // home position - (t / 2, t / 2) in the picture.
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "model/Puzzle.h"
 
+class klBitMask;
 class klEdge;
 class klEdgeSet;
 
@@ -78,20 +78,15 @@ public:
 
 private:
     /// Draws the outline of the piece into its slot and fills it; false when it does not close.
-    bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece);
+    /// The slot is drawn in slot, a bit mask of one slot, then copied into the mask.
+    bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBitMask& slot);
     bool CanCut(const klEdgeSet& edgeSet, int t) const;
     void CreatePieces(int t);
     void ToothedPass();
     void LinkNeighbours();
 
-    /// The stroke pixels of every edge image as offsets into the mask, made for one cut: drawing
-    /// an outline then touches only its strokes, not the white around them.
-    void CollectStrokes();
-
     wxSize m_cellSize;
     wxSize m_bitmapSize;
-    std::vector<std::vector<std::ptrdiff_t>> m_horizontalStrokes;
-    std::vector<std::vector<std::ptrdiff_t>> m_verticalStrokes;
     klEdgeSet* m_edgeSet = nullptr;
     std::unique_ptr<klEdgeSet> m_ownedEdgeSet;
 

@@ -14,6 +14,7 @@
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"
 #include "play/CommandHost.h"
+#include "play/Completion.h"
 #include "play/DropRules.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
@@ -273,8 +274,8 @@ void klTrayMouse::Drop(const wxPoint& point)
             break;
         }
     EndPieceDrag();
-    // The completion sequence (congratulations, time, high score) starts here once it exists.
-    (void)completing;
+    if (completing)
+        klCompletion(m_canvas).Run();
 }
 
 void klTrayMouse::SelectInsideBand()

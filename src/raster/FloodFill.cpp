@@ -1,5 +1,6 @@
 #include "raster/FloodFill.h"
 
+#include "raster/BitMask.h"
 #include "raster/MaskBytes.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ struct ColourRegion
     klPixel seed;
     klPixel value;
 
-    bool In(klPixel p) const { return p == seed; }
     /// The first x from x on (up to right) that is not in the region.
     int EndRight(const klPixel* row, int x, int right) const
     {
@@ -37,6 +37,13 @@ struct ColourRegion
             --x;
         return x;
     }
+    /// The first x from x on (below end) that is in the region, or end.
+    int NextIn(const klPixel* row, int x, int end) const
+    {
+        while (x < end && row[x] != seed)
+            ++x;
+        return x;
+    }
     void Fill(klPixel* row, int from, int to) const { std::fill(row + from, row + to, value); }
 };
 
@@ -47,23 +54,31 @@ struct MaskRegion
     using Pixel = std::uint8_t;
     bool on;  ///< the state the fill sets; the region is the other state
 
-    /// Whether all eight bytes lie in the region.
-    bool AllIn(std::uint64_t v) const { return on ? v == 0 : !klMaskBytes::HasZeroByte(v); }
-
-    bool In(std::uint8_t p) const { return (p != 0) != on; }
     int EndRight(const std::uint8_t* row, int x, int right) const
     {
         return on ? klMaskBytes::SkipUnset(row, x, right) : klMaskBytes::SkipSet(row, x, right);
     }
     int EndLeft(const std::uint8_t* row, int x, int left) const
     {
-        while (x - 7 >= left && AllIn(klMaskBytes::Load8(row + x - 7)))
-            x -= 8;
-        while (x >= left && In(row[x]))
-            --x;
-        return x;
+        return on ? klMaskBytes::SkipUnsetBack(row, x, left) : klMaskBytes::SkipSetBack(row, x, left);
+    }
+    int NextIn(const std::uint8_t* row, int x, int end) const
+    {
+        return on ? klMaskBytes::SkipSet(row, x, end) : klMaskBytes::SkipUnset(row, x, end);
     }
     void Fill(std::uint8_t* row, int from, int to) const { std::memset(row + from, on ? 1 : 0, std::size_t(to - from)); }
+};
+
+/// Region of a bit mask: the unset pixels, which the fill sets. A row of a slot is a word or
+/// two, so every step is a few word operations.
+struct BitRegion
+{
+    using Pixel = std::uint64_t;
+
+    int EndRight(const std::uint64_t* row, int x, int right) const { return klBitRow::NextSet(row, x, right); }
+    int EndLeft(const std::uint64_t* row, int x, int left) const { return klBitRow::PreviousSet(row, x, left); }
+    int NextIn(const std::uint64_t* row, int x, int end) const { return klBitRow::NextUnset(row, x, end); }
+    void Fill(std::uint64_t* row, int from, int to) const { klBitRow::SetSpan(row, from, to); }
 };
 
 /// The scan-line seed fill over one plane of pixels stored row after row with the given stride.
@@ -82,19 +97,26 @@ klFillResult FillPlane(typename Region::Pixel* data, int stride, const klRect& a
         maxY = std::max(maxY, y);
     };
 
-    std::vector<Span> stack;
-    stack.reserve(64);
+    // The stack of spans is kept between fills: the cutter fills a thousand slots in a row.
+    static thread_local std::vector<Span> stack(64);
+    std::size_t depth = 0;
     auto push = [&](int y, int xl, int xr, int dy) {
-        if (y + dy >= top && y + dy < bottom)
-            stack.push_back({y, xl, xr, dy});
+        if (y + dy < top || y + dy >= bottom)
+            return;
+        if (depth == stack.size())
+            stack.resize(2 * depth);
+        Span& s = stack[depth++];
+        s.y = y;
+        s.xl = xl;
+        s.xr = xr;
+        s.dy = dy;
     };
     push(seedY, seedX, seedX, 1);
     push(seedY + 1, seedX, seedX, -1);
 
-    while (!stack.empty())
+    while (depth > 0)
     {
-        const Span s = stack.back();
-        stack.pop_back();
+        const Span s = stack[--depth];
         const int y = s.y + s.dy, x1 = s.xl, x2 = s.xr, dy = s.dy;
         typename Region::Pixel* row = data + std::size_t(y) * stride;
 
@@ -120,9 +142,7 @@ klFillResult FillPlane(typename Region::Pixel* data, int stride, const klRect& a
                     push(y, x2 + 1, x - 1, -dy);
             }
             // Skip to the next pixel of the region under the parent run.
-            for (++x; x <= x2 && !region.In(row[x]); ++x)
-            {
-            }
+            x = region.NextIn(row, x + 1, x2 + 1);
             runStart = x;
             inRun = true;
         } while (x <= x2);
@@ -138,6 +158,14 @@ klFillResult klFloodFill(klRasterMask& mask, int x, int y, bool on, const klRect
     if (!area.Contains(x, y) || mask.Get(x, y) == on)
         return {};
     return FillPlane(mask.Row(0), mask.GetWidth(), area, x, y, MaskRegion{on});
+}
+
+klFillResult klFloodFill(klBitMask& mask, int x, int y, const klRect& bounds)
+{
+    const klRect area = bounds.Intersect(mask.GetBounds());
+    if (!area.Contains(x, y) || mask.Get(x, y))
+        return {};
+    return FillPlane(mask.Row(0), mask.GetStride(), area, x, y, BitRegion{});
 }
 
 klFillResult klFloodFill(klRasterImage& image, int x, int y, klPixel colour, const klRect& bounds)

@@ -3,6 +3,7 @@
 // from it through their four side neighbours (never diagonally), so a one-pixel stroke that is
 // only 8-connected still closes a region. The cutter fills each piece's outline with it.
 
+#include "raster/BitMask.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
@@ -18,6 +19,10 @@ struct klFillResult
 /// Fills the region of mask pixels whose state (set or unset) equals the seed's, staying inside
 /// bounds, with on. Nothing changes when the seed lies outside bounds or the mask, or is already on.
 klFillResult klFloodFill(klRasterMask& mask, int x, int y, bool on, const klRect& bounds);
+
+/// Sets the region of unset pixels around the seed, staying inside bounds: the same pixels the
+/// mask form sets with on. Nothing changes when the seed lies outside bounds or is set.
+klFillResult klFloodFill(klBitMask& mask, int x, int y, const klRect& bounds);
 
 /// Fills the region of pixels equal to the seed pixel, staying inside bounds, with colour.
 /// Nothing changes when the seed lies outside bounds or the image, or already has that colour.

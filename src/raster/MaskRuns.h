@@ -6,8 +6,11 @@
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+class klBitMask;
 
 class klMaskRuns
 {
@@ -25,6 +28,8 @@ public:
     /// the mask counts as unset. One piece's slot kept this way is drawn without searching the
     /// rows of every other slot beside it.
     klMaskRuns(const klRasterMask& mask, const klRect& area);
+    /// The same from a bit mask.
+    klMaskRuns(const klBitMask& mask, const klRect& area);
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -47,7 +52,17 @@ public:
     /// Whether (x, y) is set; false outside the mask.
     bool Get(int x, int y) const;
 
+    /// The memory the runs hold, in bytes.
+    std::size_t GetByteCount() const
+    {
+        return m_rowStart.capacity() * sizeof(std::uint32_t) + m_runs.capacity() * sizeof(Run);
+    }
+
 private:
+    /// Takes the runs of area from a mask of the given bounds whose row y between from and to
+    /// rowEdges(y, from, to, out) writes to out as the begin and end of each run.
+    template <class RowEdges>
+    void Build(const klRect& bounds, const klRect& area, RowEdges rowEdges);
     static const Run* SearchEndingAfter(const Run* first, const Run* end, int x);
 
     int m_width = 0;

@@ -382,4 +382,46 @@ TEST_F(TrayMouseTest, EditMenuActsOnTheShownTray)
     EXPECT_EQ(tray->GetPieces().size(), 3u);
 }
 
+TEST_F(TrayMouseTest, TheDropThatMakesTheLastConnectionFinishesATimedPuzzle)
+{
+    App().GetSettings().m_timedPlayMode = "Timed play";
+    document->StartClock(true, false);
+    // Every piece lies in its place on Tray 1, connected to its neighbours, except piece 1.
+    klPieceList all;
+    for (const auto& piece : puzzle->GetPieces()) {
+        piece->SetTray(tray);
+        piece->SetPosition(piece->GetHomePosition() + wxPoint(20, 20));
+        all.push_back(piece.get());
+    }
+    tray->SetZOrder(all);
+    for (klPuzzlePiece* piece : all)
+        for (int side = 0; side < piece->GetNeighbourCount(); ++side) {
+            klPuzzlePiece* neighbour = piece->GetNeighbour(*puzzle, side);
+            if (neighbour && piece != Piece(1) && neighbour != Piece(1))
+                piece->SetConnected(side, true);
+        }
+    // Piece 1 waits to the right of the assembled picture.
+    const wxPoint home = Piece(1)->GetPosition();
+    const wxPoint away(puzzle->GetSize(false).x + 60, 60);
+    Piece(1)->SetPosition(away);
+    tray->RedrawArea();
+
+    wxString message;
+    g_DialogAnswer = [&message](wxDialog* dialog) {
+        if (dialog->GetTitle() != "The puzzle is complete")
+            return int(wxID_NONE);
+        message = dialog->FindWindow(873)->GetLabel();
+        return int(wxID_CANCEL);
+    };
+    const wxPoint press = CellCentre(Piece(1));
+    SyntheticDrag(press, press + home - away + wxPoint(4, -3));
+    Pump();
+
+    EXPECT_EQ(Piece(1)->GetPosition(), home);
+    EXPECT_TRUE(puzzle->IsCompleted());
+    EXPECT_EQ(SoundOf(LastCommand(), false), "Finish Puzzle");
+    EXPECT_TRUE(message.StartsWith("You finished in ")) << message;
+    EXPECT_EQ(App().GetSettings().m_highScores.GetScores().size(), 1u);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "raster/Copy.h"
+#include "raster/MaskPixels.h"
 #include "raster/MaskedCopy.h"
 
 #include "RasterFixtures.h"
@@ -146,6 +147,20 @@ TEST(RasterMaskedCopy, PaintThroughRunsDrawsTheSameStencil)
             klPaintMask(viaRuns, x, y, runs, r, PixelOf('K'));
             EXPECT_EQ(RowsFromImage(viaRuns), RowsFromImage(viaMask)) << r.x << "," << r.y << " at " << x << "," << y;
         }
+}
+
+TEST(RasterMaskedCopy, PaintThroughPixelsDrawsTheSameStencil)
+{
+    const klRasterMask strokes = MaskFromRows({"#..##.", ".#...#", "..###."});
+    const klMaskPixels pixels{klMaskRuns(strokes)};
+    EXPECT_EQ(pixels.GetBounds(), klRect(0, 0, 6, 3));
+    for (auto [x, y] : {std::pair<int, int>{0, 0}, {1, 2}, {3, 1}})
+    {
+        klRasterImage viaMask(9, 5, PixelOf('W')), viaPixels = viaMask;
+        klPaintMask(viaMask, x, y, strokes, strokes.GetBounds(), PixelOf('K'));
+        klPaintPixels(viaPixels, x, y, pixels, PixelOf('K'));
+        EXPECT_EQ(RowsFromImage(viaPixels), RowsFromImage(viaMask)) << x << "," << y;
+    }
 }
 
 TEST(RasterMaskedCopy, AgreesWithAPixelByPixelCopyOnMasksOfRuns)

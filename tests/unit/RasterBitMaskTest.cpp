@@ -1,0 +1,133 @@
+#include "raster/BitMask.h"
+#include "raster/FloodFill.h"
+#include "raster/MaskOps.h"
+#include "raster/MaskRuns.h"
+
+#include "RasterFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using Rows = std::vector<std::string>;
+
+namespace
+{
+// Widths up to 200 put rows across two, three and four words.
+klRasterMask RandomMask(std::mt19937& random, int w, int h, unsigned density)
+{
+    klRasterMask mask(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            mask.Set(x, y, random() % 100 < density);
+    return mask;
+}
+
+klRasterMask ToBytes(const klBitMask& bits)
+{
+    klRasterMask mask(bits.GetWidth(), bits.GetHeight());
+    for (int y = 0; y < bits.GetHeight(); ++y)
+        for (int x = 0; x < bits.GetWidth(); ++x)
+            mask.Set(x, y, bits.Get(x, y));
+    return mask;
+}
+
+std::vector<std::vector<std::pair<int, int>>> RunsOf(const klMaskRuns& runs)
+{
+    std::vector<std::vector<std::pair<int, int>>> rows(std::size_t(runs.GetHeight()));
+    for (int y = 0; y < runs.GetHeight(); ++y)
+        for (const klMaskRuns::Run* r = runs.RowBegin(y); r != runs.RowEnd(y); ++r)
+            rows[std::size_t(y)].emplace_back(r->begin, r->end);
+    return rows;
+}
+} // namespace
+
+TEST(RasterBitMask, RowSearchesFindWhatAPixelByPixelSearchFinds)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round)
+    {
+        const int w = 1 + int(random() % 200);
+        const klBitMask bits(RandomMask(random, w, 1, round % 2 ? 90 : 10));
+        const std::uint64_t* row = bits.Row(0);
+        const int a = int(random() % w), b = int(random() % (w + 1));
+        int set = a, unset = a, before = a;
+        while (set < b && !bits.Get(set, 0))
+            ++set;
+        while (unset < b && bits.Get(unset, 0))
+            ++unset;
+        while (before >= b && !bits.Get(before, 0))
+            --before;
+        EXPECT_EQ(klBitRow::NextSet(row, a, b), a < b ? set : b) << w << " " << a << " " << b;
+        EXPECT_EQ(klBitRow::NextUnset(row, a, b), a < b ? unset : b) << w << " " << a << " " << b;
+        EXPECT_EQ(klBitRow::PreviousSet(row, a, b), a < b ? b - 1 : before) << w << " " << a << " " << b;
+    }
+}
+
+TEST(RasterBitMask, StampAddsTheSourceWhereItLandsAcrossWords)
+{
+    std::mt19937 random(8);
+    for (int round = 0; round < 200; ++round)
+    {
+        const klRasterMask start = RandomMask(random, 1 + int(random() % 150), 1 + int(random() % 6), 20);
+        const klRasterMask strokes = RandomMask(random, 1 + int(random() % 90), 1 + int(random() % 6), 50);
+        const int x = int(random() % 200) - 60, y = int(random() % 10) - 4;
+        klRasterMask expected = start;
+        klStampMask(expected, x, y, strokes);
+        klBitMask bits(start);
+        bits.Stamp(x, y, klBitMask(strokes));
+        ASSERT_TRUE(SameMask(ToBytes(bits), expected)) << "round " << round;
+    }
+}
+
+TEST(RasterBitMask, FillSetsWhatTheByteMaskFillSets)
+{
+    std::mt19937 random(21);
+    for (int round = 0; round < 400; ++round)
+    {
+        const int w = 1 + int(random() % 200), h = 1 + int(random() % 30);
+        const klRasterMask mask = RandomMask(random, w, h, random() % 50);
+        const int sx = int(random() % w), sy = int(random() % h);
+        const klRect part(int(random() % w) - 10, int(random() % h) - 3, 20 + int(random() % 150), 12);
+        const klRect bounds = round % 2 ? mask.GetBounds() : part;
+        klRasterMask bytes = mask;
+        const klFillResult expected = klFloodFill(bytes, sx, sy, true, bounds);
+        klBitMask bits(mask);
+        const klFillResult fill = klFloodFill(bits, sx, sy, bounds);
+        ASSERT_TRUE(SameMask(ToBytes(bits), bytes)) << "round " << round;
+        EXPECT_EQ(fill.pixels, expected.pixels) << "round " << round;
+        if (expected.pixels) {
+            EXPECT_EQ(fill.extent, expected.extent) << "round " << round;
+        }
+    }
+}
+
+TEST(RasterBitMask, RunsAreTheByteMasksRuns)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round)
+    {
+        const int w = 1 + int(random() % 200), h = 1 + int(random() % 8);
+        const klRasterMask mask = RandomMask(random, w, h, random() % 100);
+        const klRect part(int(random() % 40) - 20, int(random() % 6) - 3, 1 + int(random() % 220), 8);
+        const klRect area = round % 3 ? part : mask.GetBounds();
+        const klMaskRuns runs(klBitMask(mask), area);
+        EXPECT_EQ(RunsOf(runs), RunsOf(klMaskRuns(mask, area))) << "round " << round;
+        EXPECT_EQ(runs.GetBounds(), klRect(0, 0, area.width, area.height));
+    }
+}
+
+TEST(RasterBitMask, RunsStampLikeTheirMask)
+{
+    std::mt19937 random(13);
+    for (int round = 0; round < 200; ++round)
+    {
+        const klRasterMask start = RandomMask(random, 1 + int(random() % 40), 1 + int(random() % 6), 20);
+        const klRasterMask strokes = RandomMask(random, 1 + int(random() % 40), 1 + int(random() % 6), 50);
+        const int x = int(random() % 60) - 20, y = int(random() % 10) - 4;
+        klRasterMask expected = start, stamped = start;
+        klStampMask(expected, x, y, strokes);
+        klStampMask(stamped, x, y, klMaskRuns(strokes));
+        ASSERT_TRUE(SameMask(stamped, expected)) << "round " << round;
+    }
+}
