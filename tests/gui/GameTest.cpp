@@ -4,11 +4,14 @@
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
 #include "frame/MainFrame.h"
+#include "model/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 
 std::function<int(wxDialog*)> g_DialogAnswer;
@@ -97,6 +100,31 @@ void klGameTest::Pump()
         if (wxTheApp)
             wxTheApp->ProcessIdle();
     }
+}
+
+void klGameTest::PumpFor(int milliseconds)
+{
+    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
+    while (wxGetLocalTimeMillis() < end) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+wxString klGameTest::WritePicture(const wxString& name) const
+{
+    wxImage image(400, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
+    const wxString path = m_folder + "/" + name;
+    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
+}
+
+klPuzzleDocument* klGameTest::Document()
+{
+    return m_app ? wxDynamicCast(m_app->GetCurrentDocument(), klPuzzleDocument) : nullptr;
 }
 
 bool klGameTest::SendCommand(int id, bool checked)

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 
 class klApp;
+class klPuzzleDocument;
 class wxDialog;
 class wxAppConsole;
 class klMainFrame;
@@ -38,6 +39,12 @@ protected:
     klMainFrame& Frame();
     /// Lets pending events, idle work and delayed deletions run.
     static void Pump();
+    /// Lets events run for a while: the X server paints and repeats clicks on its own time.
+    static void PumpFor(int milliseconds);
+    /// A 400 x 300 colour gradient saved under name in the test's folder; returns its path.
+    wxString WritePicture(const wxString& name) const;
+    /// The open puzzle document, or null.
+    klPuzzleDocument* Document();
     /// Sends a menu or toolbar command to the main frame as a click would.
     bool SendCommand(int id, bool checked = false);
     /// Asks the main frame for the state of a command, as a menu about to open does.

@@ -24,18 +24,6 @@ protected:
         klGameTest::TearDown();
     }
 
-    wxString WritePicture(const wxString& name)
-    {
-        wxImage image(400, 300);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
-        const wxString path = m_folder + "/" + name;
-        EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
-        return path;
-    }
-
-    klPuzzleDocument* Document() { return wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument); }
     klPuzzle& Puzzle() { return *Document()->GetPuzzle(); }
     klStopWatch& Clock() { return *Frame().GetStopWatch(); }
 

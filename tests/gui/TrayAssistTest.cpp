@@ -7,7 +7,7 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
-#include "GameTest.h"
+#include "PuzzleGameTest.h"
 #include "app/App.h"
 #include "dialogs/RestartDialog.h"
 #include "frame/CommandIds.h"
@@ -20,59 +20,14 @@
 
 namespace {
 
-void PumpFor(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (wxGetLocalTimeMillis() < end) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
-
-class TrayAssistTest : public klGameTest
+class TrayAssistTest : public klPuzzleGameTest
 {
 protected:
-    void SetUp() override
-    {
-        klGameTest::SetUp();
-        wxImage image(400, 300);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
-        const wxString picture = m_folder + "/Gradient.png";
-        ASSERT_TRUE(image.SaveFile(picture, wxBITMAP_TYPE_PNG));
-        ASSERT_TRUE(StartGame({picture}));
-        document = wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument);
-        ASSERT_TRUE(document && document->GetPuzzle());
-        puzzle = document->GetPuzzle();
-        tray = Frame().GetTray1();
-        Frame().SetSize(900, 700);
-        PumpFor(100);
-        document->GetCommandProcessor()->ClearCommands();
-    }
-
-    void TearDown() override
-    {
-        if (document)
-            document->Modify(false);
-        klGameTest::TearDown();
-    }
-
-    klPuzzlePiece* Piece(int id) { return puzzle->GetPiece(id); }
     wxString LastCommandName() const
     {
         const wxCommand* command = document->GetCommandProcessor()->GetCurrentCommand();
         return command ? command->GetName() : wxString();
     }
-    void Connect(klPuzzlePiece* a, klPuzzlePiece* b)
-    {
-        a->SetConnected(a->IndexOfNeighbour(*b), true);
-        b->SetConnected(b->IndexOfNeighbour(*a), true);
-    }
-
-    klPuzzleDocument* document = nullptr;
-    klPuzzle* puzzle = nullptr;
-    klPuzzleCanvas* tray = nullptr;
 };
 
 TEST_F(TrayAssistTest, FindLostPiecesBringsBackWhatTheShrunkWindowHides)

@@ -8,7 +8,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include "GameTest.h"
+#include "PuzzleGameTest.h"
 #include "app/App.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -20,43 +20,21 @@
 
 namespace {
 
-void PumpFor(int milliseconds)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (wxGetLocalTimeMillis() < end) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
-
 wxPoint CellCentre(const klPuzzlePiece* piece)
 {
     return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
 }
 
-class TrayMouseTest : public klGameTest
+class TrayMouseTest : public klPuzzleGameTest
 {
 protected:
-    // A puzzle of a generated picture with only pieces 0, 1 (its right neighbour) and the first
-    // piece of the second row left on Tray 1, far from each other; the rest lie on Tray 2.
+    // Only pieces 0, 1 (its right neighbour) and the first piece of the second row are left on
+    // Tray 1, far from each other; the rest lie on Tray 2.
     void SetUp() override
     {
-        klGameTest::SetUp();
-        wxImage image(400, 300);
-        for (int y = 0; y < 300; ++y)
-            for (int x = 0; x < 400; ++x)
-                image.SetRGB(x, y, x * 255 / 400, y * 255 / 300, 128);
-        const wxString picture = m_folder + "/Gradient.png";
-        ASSERT_TRUE(image.SaveFile(picture, wxBITMAP_TYPE_PNG));
-        ASSERT_TRUE(StartGame({picture}));
-        document = wxDynamicCast(App().GetCurrentDocument(), klPuzzleDocument);
-        ASSERT_TRUE(document && document->GetPuzzle());
-        puzzle = document->GetPuzzle();
-        tray = Frame().GetTray1();
+        klPuzzleGameTest::SetUp();
         other = Frame().GetTray2();
-        Frame().SetSize(900, 700);
         Frame().Raise();
-        PumpFor(100);
 
         const int columns = puzzle->GetColumns();
         ASSERT_GT(puzzle->GetRows(), 1);
@@ -78,16 +56,6 @@ protected:
         tray->RedrawArea();
         document->GetCommandProcessor()->ClearCommands();
     }
-
-    void TearDown() override
-    {
-        // Nothing here is worth the save question.
-        if (document)
-            document->Modify(false);
-        klGameTest::TearDown();
-    }
-
-    klPuzzlePiece* Piece(int id) { return puzzle->GetPiece(id); }
 
     // What the window shows, read back once the pending repaint has reached the X server.
     wxImage Screen()
@@ -135,11 +103,6 @@ protected:
         tray->ProcessWindowEventLocally(event);
         return {!event.GetSetEnabled() || event.GetEnabled(), event.GetSetChecked() && event.GetChecked()};
     }
-    void Connect(klPuzzlePiece* a, klPuzzlePiece* b)
-    {
-        a->SetConnected(a->IndexOfNeighbour(*b), true);
-        b->SetConnected(b->IndexOfNeighbour(*a), true);
-    }
 
     // Where piece 1 lies beside piece 0 as in the picture.
     wxPoint PlaceBesideFirst() const
@@ -179,9 +142,6 @@ protected:
         return wxString();
     }
 
-    klPuzzleDocument* document = nullptr;
-    klPuzzle* puzzle = nullptr;
-    klPuzzleCanvas* tray = nullptr;
     klPuzzleCanvas* other = nullptr;
     klPuzzlePiece* below = nullptr;
 };
