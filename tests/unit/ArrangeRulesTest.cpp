@@ -10,17 +10,10 @@
 
 using fixture::kTrayCell;
 using fixture::PieceState;
+using fixture::States;
 using fixture::TrayGame;
 
 namespace {
-
-std::vector<PieceState> States(TrayGame& game)
-{
-    std::vector<PieceState> states;
-    for (const auto& piece : game.puzzle.GetPieces())
-        states.emplace_back(*piece);
-    return states;
-}
 
 std::vector<int> Ids(const klPieceList& pieces)
 {

@@ -7,17 +7,10 @@
 #include "play/PuzzleCommand.h"
 
 using fixture::PieceState;
+using fixture::States;
 using fixture::TrayGame;
 
 namespace {
-
-std::vector<PieceState> States(TrayGame& game)
-{
-    std::vector<PieceState> states;
-    for (const auto& piece : game.puzzle.GetPieces())
-        states.emplace_back(*piece);
-    return states;
-}
 
 /// Autocomplete on tray 0 of the game, submitting into its command processor.
 struct Flight {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 
+#include "CommandHostFixture.h"
 #include "PuzzleFixture.h"
 #include "play/CommandHost.h"
 #include "play/PuzzleCommand.h"
@@ -111,5 +112,14 @@ struct TrayGame {
     /// Submits a command when there is one; false for none.
     bool Submit(klPuzzleCommand* command) { return command && processor.Submit(command); }
 };
+
+/// The state of every piece of the game's puzzle, in id order.
+inline std::vector<PieceState> States(TrayGame& game)
+{
+    std::vector<PieceState> states;
+    for (const auto& piece : game.puzzle.GetPieces())
+        states.emplace_back(*piece);
+    return states;
+}
 
 } // namespace fixture
