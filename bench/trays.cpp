@@ -144,13 +144,13 @@ void ReportMemory(double before, const Scenario& s)
     for (int id = 0; id < s.puzzle.GetPieceCount(); ++id)
         runs += s.puzzle.GetPieceRuns(id).GetByteCount();
     const klRasterImage& picture = s.puzzle.GetBitmap();
-    const klRasterMask& mask = s.puzzle.GetMask();
+    const klBitMask& mask = s.puzzle.GetMask();
     const klRasterImage& backing = s.tray.GetBacking();
     std::printf("memory: %.0f MB resident with %d pieces (%.0f MB before cutting; picture %.1f MB, mask %.1f MB, "
                 "piece runs %.1f MB, backing image %.1f MB)\n",
                 ResidentMB(), s.puzzle.GetPieceCount(), before,
                 double(picture.GetWidth()) * picture.GetHeight() * sizeof(klPixel) / kMB,
-                double(mask.GetWidth()) * mask.GetHeight() / kMB, double(runs) / kMB,
+                double(mask.GetStride()) * mask.GetHeight() * sizeof(std::uint64_t) / kMB, double(runs) / kMB,
                 double(backing.GetWidth()) * backing.GetHeight() * sizeof(klPixel) / kMB);
     std::fflush(stdout);
 }

@@ -12,9 +12,9 @@
 #include <wx/string.h>
 
 #include "model/ImageData.h"
-#include "raster/RasterImage.h"
+#include "raster/BitMask.h"
 #include "raster/MaskRuns.h"
-#include "raster/RasterMask.h"
+#include "raster/RasterImage.h"
 #include "raster/Rect.h"
 
 class klEdgeSet;
@@ -107,8 +107,8 @@ public:
     virtual bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const = 0;
     /// The scaled picture the pieces are drawn from.
     const klRasterImage& GetBitmap() const { return m_picture; }
-    /// The jigsaw mask: one slot per piece, non-zero where the piece is opaque.
-    const klRasterMask& GetMask() const { return m_mask; }
+    /// The jigsaw's monochrome mask: one slot per piece, set where the piece is opaque.
+    const klBitMask& GetMask() const { return m_mask; }
     /// The slot of the piece with this id as runs of set pixels per row, relative to its bitmap
     /// rectangle, for drawing pieces quickly; empty until the mask is made.
     const klMaskRuns& GetPieceRuns(int id) const;
@@ -152,7 +152,7 @@ protected:
     klRandom& m_random;
     wxString m_picturePath;
     klRasterImage m_picture;
-    klRasterMask m_mask;
+    klBitMask m_mask;
     std::vector<klMaskRuns> m_pieceRuns;
     int m_rows = 0;
     int m_columns = 0;

@@ -20,7 +20,6 @@
 #include "platform/RasterConversion.h"
 #include "raster/BitMask.h"
 #include "raster/FloodFill.h"
-#include "raster/MaskOps.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(klPuzzleGrid, klPuzzle);
 
@@ -259,9 +258,9 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
 
     const wxString noMemory = _("Sorry, not enough memory to create the monochrome mask for this jigsaw.");
     try {
-        m_mask = klRasterMask();
+        m_mask = klBitMask();
         m_pieceRuns.clear();
-        m_mask = klRasterMask(2 * t * m_columns, 2 * t * m_rows, 0);
+        m_mask = klBitMask(2 * t * m_columns, 2 * t * m_rows);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
     }
@@ -270,7 +269,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         if (newGrid)
             CreatePieces(t);
     } catch (const std::bad_alloc&) {
-        m_mask = klRasterMask();
+        m_mask = klBitMask();
         m_pieces.clear();
         return report.Fail(noMemory);
     }
@@ -297,12 +296,12 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             }
         }
     } catch (const std::bad_alloc&) {
-        m_mask = klRasterMask();
+        m_mask = klBitMask();
         m_pieceRuns.clear();
         return report.Fail(noMemory);
     }
     if (failed) {
-        m_mask = klRasterMask();
+        m_mask = klBitMask();
         m_pieceRuns.clear();
         return report.Fail(glitch);
     }
@@ -429,7 +428,7 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBi
     const wxSize size = piece.GetBitmapSize();
     const klRect area(0, 0, size.x, size.y);
     m_pieceRuns.emplace_back(slot, area);
-    klStampMask(m_mask, s.x, s.y, area == bounds ? m_pieceRuns.back() : klMaskRuns(slot, bounds));
+    m_mask.Stamp(s.x, s.y, slot);
     return true;
 }
 

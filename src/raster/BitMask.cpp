@@ -2,6 +2,36 @@
 
 #include <algorithm>
 
+namespace
+{
+/// Stamp for a source that lies wholly inside dst.
+void StampWhole(klBitMask& dst, int x, int y, const klBitMask& src)
+{
+    // Each source word lands on two neighbouring words. Bits past the source's width are unset,
+    // so whatever spills past its last word lands on pixels inside this mask.
+    const int shift = x & 63;
+    for (int j = 0; j < src.GetHeight(); ++j)
+    {
+        const std::uint64_t* s = src.Row(j);
+        std::uint64_t* d = dst.Row(y + j) + (x >> 6);
+        if (shift == 0)
+        {
+            for (int k = 0; k < src.GetStride(); ++k)
+                d[k] |= s[k];
+            continue;
+        }
+        std::uint64_t spill = 0;
+        for (int k = 0; k < src.GetStride(); ++k)
+        {
+            d[k] |= s[k] << shift | spill;
+            spill = s[k] >> (64 - shift);
+        }
+        if (spill)
+            d[src.GetStride()] |= spill;
+    }
+}
+} // namespace
+
 klBitMask::klBitMask(int width, int height)
     : m_width(std::max(0, width)), m_height(std::max(0, height)), m_stride((m_width + 63) / 64),
       m_bits(std::size_t(m_stride) * std::size_t(m_height), 0)
@@ -33,7 +63,12 @@ void klBitMask::Stamp(int x, int y, const klBitMask& src)
     const klRect block = src.GetBounds().Offset(x, y).Intersect(GetBounds());
     if (block.IsEmpty())
         return;
-    // A word of a row here takes the same source bits in every row: one word at a time.
+    if (block == src.GetBounds().Offset(x, y))
+    {
+        StampWhole(*this, x, y, src);
+        return;
+    }
+    // Clipped: a word of a row here takes the same source bits in every row: one word at a time.
     for (int w = block.x >> 6; w <= (block.GetRight() - 1) >> 6; ++w)
     {
         const int from = w * 64 - x;  // the source pixel that lands on the word's first bit

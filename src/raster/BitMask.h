@@ -21,6 +21,7 @@ public:
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     klRect GetBounds() const { return klRect(0, 0, m_width, m_height); }
     /// Words per row; bits past the width are always unset.
     int GetStride() const { return m_stride; }

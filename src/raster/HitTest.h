@@ -1,6 +1,7 @@
 #pragma once
 // Whether a point lies on the opaque part of a piece.
 
+#include "raster/BitMask.h"
 #include "raster/MaskRuns.h"
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
@@ -9,6 +10,15 @@
 /// them not) and the mask pixel at (maskX + x - bitmapRect.x, maskY + y - bitmapRect.y) is set.
 /// A mask pixel outside the mask counts as unset.
 inline bool klHitTestMask(const klRasterMask& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
+{
+    if (!bitmapRect.Contains(x, y))
+        return false;
+    const int mx = maskX + x - bitmapRect.x, my = maskY + y - bitmapRect.y;
+    return mask.Contains(mx, my) && mask.Get(mx, my);
+}
+
+/// The same on a bit mask.
+inline bool klHitTestMask(const klBitMask& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
 {
     if (!bitmapRect.Contains(x, y))
         return false;

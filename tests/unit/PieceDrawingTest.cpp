@@ -3,7 +3,6 @@
 #include "TrayFixture.h"
 #include "library/Edge.h"
 #include "play/MaskedBlitter.h"
-#include "raster/Fill.h"
 
 #include <gtest/gtest.h>
 #include <wx/sysopt.h>
@@ -158,12 +157,14 @@ TEST(PieceDrawing, HitTestCoversTheBitmapRectangleUpToItsLastRowAndColumn)
     klPuzzlePiece& piece = *tray.pieces[4];
     const wxPoint b = piece.GetBitmapPos(), m = piece.GetMaskOrigin();
     const int last = 2 * kT - 1;
-    // The slot's last column and row are outside every shape; set them, and the pixels just
-    // past them (the next slots), so only the rectangle can refuse a point.
-    klRasterMask& mask = tray.puzzle.Mask();
-    klFillRect(mask, klRect(m.x + last, m.y, 2, 2 * kT + 1), true);
-    klFillRect(mask, klRect(m.x, m.y + last, 2 * kT + 1, 2), true);
-    mask.Set(m.x + last, m.y + 3, false);
+    // The slot's last column and row are outside every shape; set them but for one pixel, and
+    // the pixels just past them (the next slots), so only the rectangle can refuse a point.
+    klBitMask& mask = tray.puzzle.Mask();
+    ASSERT_FALSE(mask.Get(m.x + last, m.y + 3));
+    mask.SetRect(klRect(m.x + last, m.y, 1, 3));
+    mask.SetRect(klRect(m.x + last, m.y + 4, 1, 2 * kT - 3));
+    mask.SetRect(klRect(m.x + last + 1, m.y, 1, 2 * kT + 1));
+    mask.SetRect(klRect(m.x, m.y + last, 2 * kT + 1, 2));
     klPieceDrawing drawing(tray.puzzle);
     struct Case {
         wxPoint point;

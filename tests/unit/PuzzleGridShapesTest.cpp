@@ -80,7 +80,7 @@ Faults CheckTiling(const klPuzzleGrid& grid, const klEdgeSet& edges)
     const int t = grid.GetCellSize().x, columns = grid.GetColumns();
     const Plane strokes = Strokes(grid, edges);
     Plane cover(strokes.width, strokes.height);
-    const klRasterMask& mask = grid.GetMask();
+    const klBitMask& mask = grid.GetMask();
 
     for (const auto& piece : grid.GetPieces()) {
         const int column = piece->GetId() % columns, row = piece->GetId() / columns;

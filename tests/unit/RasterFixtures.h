@@ -8,8 +8,9 @@
 #include <vector>
 
 /// '#' (or any character but '.') is a set pixel, '.' an unset one.
-/// Same size and the same bit at every pixel.
-inline bool SameMask(const klRasterMask& a, const klRasterMask& b)
+/// Same size and the same bit at every pixel, for any kind of mask.
+template <class Mask>
+bool SameMask(const Mask& a, const Mask& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
         return false;

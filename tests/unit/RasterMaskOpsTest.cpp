@@ -83,10 +83,12 @@ TEST(RasterHitTest, PointHitsOnlyInsideTheRectangleWhereTheMaskIsSet)
         {9, 21, false},  {10, 19, false},                   // left of it and above it: set there
     };
     const klMaskRuns runs(mask);
+    const klBitMask bits(mask);
     for (const Case& c : cases)
     {
         EXPECT_EQ(klHitTestMask(mask, 1, 1, rect, c.x, c.y), c.hit) << c.x << "," << c.y;
         EXPECT_EQ(klHitTestMask(runs, 1, 1, rect, c.x, c.y), c.hit) << "runs " << c.x << "," << c.y;
+        EXPECT_EQ(klHitTestMask(bits, 1, 1, rect, c.x, c.y), c.hit) << "bits " << c.x << "," << c.y;
     }
 }
 
@@ -100,4 +102,8 @@ TEST(RasterHitTest, MaskPixelsOutsideTheMaskNeverHit)
     EXPECT_FALSE(klHitTestMask(klRasterMask(), 0, 0, rect, 0, 0));
     EXPECT_FALSE(klHitTestMask(klMaskRuns(mask), -1, 0, rect, 0, 0));
     EXPECT_FALSE(klHitTestMask(klMaskRuns(), 0, 0, rect, 0, 0));
+    EXPECT_TRUE(klHitTestMask(klBitMask(mask), 0, 0, rect, 1, 1));
+    EXPECT_FALSE(klHitTestMask(klBitMask(mask), 0, 0, rect, 2, 1));
+    EXPECT_FALSE(klHitTestMask(klBitMask(mask), -1, 0, rect, 0, 0));
+    EXPECT_FALSE(klHitTestMask(klBitMask(), 0, 0, rect, 0, 0));
 }

@@ -17,7 +17,7 @@ class OpenGrid : public klPuzzleGrid
 {
 public:
     using klPuzzleGrid::klPuzzleGrid;
-    klRasterMask& Mask() { return m_mask; }
+    klBitMask& Mask() { return m_mask; }
 };
 
 // A 3 x 2 puzzle of 16-pixel cells laid out on a 120 x 80 tray: pieces 0 and 1 connected and
