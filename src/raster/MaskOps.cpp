@@ -1,8 +1,6 @@
 #include "raster/MaskOps.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 klRasterMask klMaskFromImage(const klRasterImage& image, klPixel transparent)
 {
@@ -37,20 +35,5 @@ void klStampMask(klRasterMask& dst, int dstX, int dstY, const klRasterMask& src)
         std::uint8_t* d = dst.Row(dstY + j) + dstX + block.x;
         for (int i = 0; i < block.width; ++i)
             d[i] |= std::uint8_t(s[i] != 0);
-    }
-}
-
-void klStampMask(klRasterMask& dst, int dstX, int dstY, const klMaskRuns& src)
-{
-    const klRect block = src.GetBounds().Intersect(dst.GetBounds().Offset(-dstX, -dstY));
-    for (int j = block.y; j < block.GetBottom(); ++j)
-    {
-        std::uint8_t* d = dst.Row(dstY + j) + dstX;
-        for (const klMaskRuns::Run* run = src.RowBegin(j); run != src.RowEnd(j); ++run)
-        {
-            const int from = std::max(run->begin, block.x), to = std::min(run->end, block.GetRight());
-            if (from < to)
-                std::memset(d + from, 1, std::size_t(to - from));
-        }
     }
 }

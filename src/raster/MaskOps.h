@@ -1,7 +1,6 @@
 #pragma once
 // Whole-mask operations: making a mask from a picture's colours, inverting it, stamping strokes.
 
-#include "raster/MaskRuns.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
 #include "raster/Rect.h"
@@ -16,5 +15,3 @@ void klInvertMask(klRasterMask& mask);
 /// Sets the pixels of dst at (dstX, dstY) onward wherever src is set; unset pixels of src leave dst
 /// as it was. This is the mask form of ANDing black strokes on white onto a white canvas.
 void klStampMask(klRasterMask& dst, int dstX, int dstY, const klRasterMask& src);
-/// The same from the runs of a mask.
-void klStampMask(klRasterMask& dst, int dstX, int dstY, const klMaskRuns& src);

@@ -116,18 +116,3 @@ TEST(RasterBitMask, RunsAreTheByteMasksRuns)
         EXPECT_EQ(runs.GetBounds(), klRect(0, 0, area.width, area.height));
     }
 }
-
-TEST(RasterBitMask, RunsStampLikeTheirMask)
-{
-    std::mt19937 random(13);
-    for (int round = 0; round < 200; ++round)
-    {
-        const klRasterMask start = RandomMask(random, 1 + int(random() % 40), 1 + int(random() % 6), 20);
-        const klRasterMask strokes = RandomMask(random, 1 + int(random() % 40), 1 + int(random() % 6), 50);
-        const int x = int(random() % 60) - 20, y = int(random() % 10) - 4;
-        klRasterMask expected = start, stamped = start;
-        klStampMask(expected, x, y, strokes);
-        klStampMask(stamped, x, y, klMaskRuns(strokes));
-        ASSERT_TRUE(SameMask(stamped, expected)) << "round " << round;
-    }
-}
