@@ -54,8 +54,7 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_MENU(klID_ABOUT, klMainFrame::OnAbout)
     EVT_MENU(klID_PASTE_NEW_PUZZLE, klMainFrame::OnPasteNewPuzzle)
     EVT_UPDATE_UI(klID_PASTE_NEW_PUZZLE, klMainFrame::OnUpdatePasteNewPuzzle)
-    // Commands on pieces, settings and reports: the trays, the settings dialog and the report
-    // generator take them over as they arrive.
+    // Commands on pieces go to the shown tray, which knows when they apply.
     EVT_MENU(klID_SELECT_ALL, klMainFrame::OnTrayCommand)
     EVT_MENU(klID_UNSELECT_ALL, klMainFrame::OnTrayCommand)
     EVT_MENU(klID_TRANSFER_SELECTION, klMainFrame::OnTrayCommand)
@@ -75,6 +74,7 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI_RANGE(klID_BRING_TO_FRONT, klID_ARRANGE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateTrayCommand)
+    // The settings dialog and the report generator take these over as they arrive.
     EVT_UPDATE_UI(klID_PUZZLE_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
     EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
