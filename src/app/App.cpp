@@ -34,6 +34,13 @@
 
 bool g_ShowToolTips = true;
 
+void klExplain(wxWindow* control, const wxString& help, const wxString& tip)
+{
+    control->SetHelpText(help);
+    if (g_ShowToolTips)
+        control->SetToolTip(tip);
+}
+
 namespace {
 
 const int kSplashMilliseconds = 4000;

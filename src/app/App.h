@@ -18,9 +18,14 @@ class wxDocument;
 class wxHtmlHelpController;
 class wxMenu;
 class wxProgressDialog;
+class wxWindow;
 
 /// A copy of "Misc/ShowToolTips" for the dialogs that decide whether to attach tool tips.
 extern bool g_ShowToolTips;
+
+/// Gives a dialog's control its context help, and tip (often the same text) as its tool tip
+/// when the player wants tool tips.
+void klExplain(wxWindow* control, const wxString& help, const wxString& tip);
 
 class klApp : public wxApp
 {

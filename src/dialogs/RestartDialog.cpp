@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kCheckId = 10002;
 
-void Explain(wxWindow* control, const wxString& help, const wxString& tip)
-{
-    control->SetHelpText(help);
-    if (g_ShowToolTips)
-        control->SetToolTip(tip);
-}
-
 } // namespace
 
 klRestartDialog::klRestartDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -43,7 +36,7 @@ void klRestartDialog::CreateControls()
 
     auto* check = new wxCheckBox(this, kCheckId, _("&Show this dialog again"), wxDefaultPosition, wxDefaultSize, 0,
                                  wxGenericValidator(&wxGetApp().GetSettings().m_showRestartDialog), "check");
-    Explain(check,
+    klExplain(check,
             _("Check to always show this dialog, clear to suppress it. You can always re-enable it in the "
               "Settings dialog."),
             _("Check to always show this dialog."));
@@ -51,10 +44,10 @@ void klRestartDialog::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* yes = new wxButton(this, kYes, _("&Yes"));
-    Explain(yes, _("Press Yes to discard changes and rearrange the puzzle pieces."),
+    klExplain(yes, _("Press Yes to discard changes and rearrange the puzzle pieces."),
             _("Click to discard changes and rearrange the puzzle pieces."));
     auto* no = new wxButton(this, kNo, _("&No"));
-    Explain(no, _("Press No to abandon the restart."), _("Click to abandon the restart."));
+    klExplain(no, _("Press No to abandon the restart."), _("Click to abandon the restart."));
     buttons->Add(yes, 0, wxALL, 5);
     buttons->Add(no, 0, wxALL, 5);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

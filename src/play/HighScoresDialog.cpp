@@ -13,14 +13,6 @@ namespace {
 const int kListId = 520;
 const int kDeleteId = 5030;
 
-// Context help for a window, and the same text (or a shorter one) as its tool tip.
-void Explain(wxWindow* window, const wxString& help, const wxString& tip)
-{
-    window->SetHelpText(help);
-    if (g_ShowToolTips)
-        window->SetToolTip(tip);
-}
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(klHighScoresDialog, wxDialog)
@@ -36,7 +28,7 @@ klHighScoresDialog::klHighScoresDialog(wxWindow* parent, wxWindowID id, const wx
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_list = new klHighScoresListCtrl(this, kListId, wxGetApp().GetSettings().m_highScores, wxDefaultPosition,
                                       wxSize(420, 320), wxLC_REPORT);
-    Explain(m_list, _("Shows the previous scores for each user. Click header to sort."),
+    klExplain(m_list, _("Shows the previous scores for each user. Click header to sort."),
             _("Shows the previous scores for each user."));
     column->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
@@ -52,7 +44,7 @@ klHighScoresDialog::klHighScoresDialog(wxWindow* parent, wxWindowID id, const wx
     };
     for (const auto& row : rows) {
         auto* button = new wxButton(this, row.id, wxGetTranslation(row.label));
-        Explain(button, wxGetTranslation(row.help), wxGetTranslation(row.help));
+        klExplain(button, wxGetTranslation(row.help), wxGetTranslation(row.help));
         buttons->Add(button, 0, wxALL, 5);
     }
     column->Add(buttons, 0, wxALIGN_CENTRE);

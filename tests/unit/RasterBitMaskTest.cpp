@@ -32,14 +32,6 @@ klRasterMask ToBytes(const klBitMask& bits)
     return mask;
 }
 
-std::vector<std::vector<std::pair<int, int>>> RunsOf(const klMaskRuns& runs)
-{
-    std::vector<std::vector<std::pair<int, int>>> rows(std::size_t(runs.GetHeight()));
-    for (int y = 0; y < runs.GetHeight(); ++y)
-        for (const klMaskRuns::Run* r = runs.RowBegin(y); r != runs.RowEnd(y); ++r)
-            rows[std::size_t(y)].emplace_back(r->begin, r->end);
-    return rows;
-}
 } // namespace
 
 TEST(RasterBitMask, RowSearchesFindWhatAPixelByPixelSearchFinds)

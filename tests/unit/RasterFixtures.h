@@ -1,13 +1,14 @@
 #pragma once
 // Tiny pictures and masks written as rows of characters, so a test shows its fixture.
 
+#include "raster/MaskRuns.h"
 #include "raster/RasterImage.h"
 #include "raster/RasterMask.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-/// '#' (or any character but '.') is a set pixel, '.' an unset one.
 /// Same size and the same bit at every pixel, for any kind of mask.
 template <class Mask>
 bool SameMask(const Mask& a, const Mask& b)
@@ -21,6 +22,7 @@ bool SameMask(const Mask& a, const Mask& b)
     return true;
 }
 
+/// '#' (or any character but '.') is a set pixel, '.' an unset one.
 inline klRasterMask MaskFromRows(const std::vector<std::string>& rows)
 {
     klRasterMask mask(rows.empty() ? 0 : int(rows[0].size()), int(rows.size()));
@@ -86,5 +88,15 @@ inline std::vector<std::string> RowsFromImage(const klRasterImage& image)
             row += LetterOf(image.GetPixel(x, y));
         rows.push_back(row);
     }
+    return rows;
+}
+
+/// Each row's runs as (begin, end) pairs, for comparing run lists whole.
+inline std::vector<std::vector<std::pair<int, int>>> RunsOf(const klMaskRuns& runs)
+{
+    std::vector<std::vector<std::pair<int, int>>> rows(std::size_t(runs.GetHeight()));
+    for (int y = 0; y < runs.GetHeight(); ++y)
+        for (const klMaskRuns::Run* r = runs.RowBegin(y); r != runs.RowEnd(y); ++r)
+            rows[std::size_t(y)].emplace_back(r->begin, r->end);
     return rows;
 }
