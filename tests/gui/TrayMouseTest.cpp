@@ -17,6 +17,7 @@
 #include "play/PieceChange.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
+#include "play/StopWatch.h"
 
 namespace {
 
@@ -340,6 +341,26 @@ TEST_F(TrayMouseTest, EditMenuActsOnTheShownTray)
 
     SendCommand(wxID_UNDO);
     EXPECT_EQ(tray->GetPieces().size(), 3u);
+}
+
+TEST_F(TrayMouseTest, APausedClockRefusesPressesOnTheTray)
+{
+    App().GetSettings().m_timedPlayMode = "Timed play";
+    document->StartClock(true, false);
+    Frame().GetStopWatch()->Pause(true);
+    const wxPoint press = CellCentre(Piece(1));
+    Mouse(wxEVT_LEFT_DOWN, press, true);
+    Mouse(wxEVT_RIGHT_DOWN, press);
+    ASSERT_EQ(m_messages.GetTexts().size(), 2u);
+    EXPECT_EQ(m_messages.GetTexts()[0],
+              "The puzzle is currently paused.\nPlease left-click on the timer display to resume play.");
+    EXPECT_FALSE(tray->IsDragging());
+
+    // Resumed, the same press picks the piece up.
+    Frame().GetStopWatch()->Pause(false);
+    Mouse(wxEVT_LEFT_DOWN, press, true);
+    EXPECT_EQ(tray->GetDragState(), 1);
+    Mouse(wxEVT_LEFT_UP, press);
 }
 
 TEST_F(TrayMouseTest, TheDropThatMakesTheLastConnectionFinishesATimedPuzzle)
