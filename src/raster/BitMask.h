@@ -64,13 +64,23 @@ inline std::uint64_t SpanBits(int word, int from, int to)
     return (b == 64 ? kAll : (std::uint64_t(1) << b) - 1) & (kAll << a);
 }
 
-/// Sets pixels from .. to - 1.
+/// Sets pixels from .. to - 1. The flood fill sets a span for every row it explores; most lie
+/// in one word or across two, which this handles without a loop.
 inline void SetSpan(std::uint64_t* row, int from, int to)
 {
     if (from >= to)
         return;
-    for (int w = from >> 6; w <= (to - 1) >> 6; ++w)
-        row[w] |= SpanBits(w, from, to);
+    const int first = from >> 6, last = (to - 1) >> 6;
+    const std::uint64_t head = kAll << (from & 63), tail = kAll >> (63 - ((to - 1) & 63));
+    if (first == last)
+    {
+        row[first] |= head & tail;
+        return;
+    }
+    row[first] |= head;
+    for (int w = first + 1; w < last; ++w)
+        row[w] = kAll;
+    row[last] |= tail;
 }
 
 /// The first x from x on (below end) whose bit, flipped by invert, is set; end when none.
