@@ -108,3 +108,25 @@ TEST(RasterBitMask, RunsAreTheByteMasksRuns)
         EXPECT_EQ(runs.GetBounds(), klRect(0, 0, area.width, area.height));
     }
 }
+
+TEST(RasterBitMask, FillFollowsACorridorThatTurnsBackAtEveryWall)
+{
+    // Walls in every other column, open alternately at the bottom and at the top: the corridor
+    // turns up and down again at each wall. The widths put rows in one, two and four words and
+    // give the fill fewer and more turns than it follows in one go.
+    for (const int w : {20, 63, 120, 200})
+    {
+        const int h = 9;
+        klRasterMask walls(w, h);
+        for (int x = 1; x < w; x += 2)
+            for (int y = 0; y < h; ++y)
+                walls.Set(x, y, x % 4 == 1 ? y < h - 1 : y > 0);
+        klRasterMask expected = walls;
+        klFloodFill(expected, 0, 0, true, expected.GetBounds());
+        klBitMask bits(walls);
+        klFloodFill(bits, 0, 0, bits.GetBounds());
+        EXPECT_TRUE(SameMask(ToBytes(bits), expected)) << w;
+        const int farEnd = (w - 1) / 2 * 2;
+        EXPECT_TRUE(bits.Get(farEnd, h / 2)) << w << ": the corridor's far end stays empty";
+    }
+}
