@@ -16,7 +16,6 @@
 #include "model/ProgressObserver.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
-#include "model/SlotStrokes.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
 #include "raster/BitMask.h"
@@ -284,12 +283,11 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     bool failed = false;
     try {
         m_pieceRuns.reserve(m_pieces.size());
-        const klSlotStrokes strokes(*m_edgeSet, t);
         klBitMask slot(2 * t, 2 * t);
         for (int row = 0; row < m_rows; ++row) {
             for (int column = 0; column < m_columns; ++column) {
                 if (!failed)
-                    failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column], strokes, slot);
+                    failed = !DrawMaskPiece(row, column, *m_pieces[std::size_t(row) * m_columns + column], slot);
                 // Computed afresh each time so that the last piece reaches 85 exactly; only a changed
                 // value reaches the observer, since a thousand equal updates cost time.
                 p = start + (85.0 - start) * (double(row) * m_columns + column + 1) / total;
@@ -369,30 +367,21 @@ void klPuzzleGrid::LinkNeighbours()
     }
 }
 
-int klPuzzleGrid::SideEdgeIndex(const klPuzzlePiece& piece, int row, int column, int side) const
+const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const
 {
     switch (side) {
     case kTop:
-        return row > 0 ? GetPiece(piece.GetId() - m_columns)->GetBottomEdge() : -1;
+        return row > 0 ? m_edgeSet->GetHorizontalEdge(GetPiece(piece.GetId() - m_columns)->GetBottomEdge()) : nullptr;
     case kRight:
-        return column < m_columns - 1 ? piece.GetRightEdge() : -1;
+        return column < m_columns - 1 ? m_edgeSet->GetVerticalEdge(piece.GetRightEdge()) : nullptr;
     case kBottom:
-        return row < m_rows - 1 ? piece.GetBottomEdge() : -1;
+        return row < m_rows - 1 ? m_edgeSet->GetHorizontalEdge(piece.GetBottomEdge()) : nullptr;
     default:
-        return column > 0 ? GetPiece(piece.GetId() - 1)->GetRightEdge() : -1;
+        return column > 0 ? m_edgeSet->GetVerticalEdge(GetPiece(piece.GetId() - 1)->GetRightEdge()) : nullptr;
     }
 }
 
-const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const
-{
-    const int index = SideEdgeIndex(piece, row, column, side);
-    if (index < 0)
-        return nullptr;
-    return side == kTop || side == kBottom ? m_edgeSet->GetHorizontalEdge(index) : m_edgeSet->GetVerticalEdge(index);
-}
-
-bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece, const klSlotStrokes& strokes,
-                                 klBitMask& slot)
+bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBitMask& slot)
 {
     // Drawn in slot coordinates: the slot's top-left corner is (0, 0), the cell a quarter in.
     const int t = m_cellSize.x;
@@ -416,10 +405,15 @@ bool klPuzzleGrid::DrawMaskPiece(int row, int column, klPuzzlePiece& piece, cons
                            || (side == kBottom && row < m_rows - 1) || (side == kLeft && column > 0);
         if (!inner)
             continue;
-        const klSlotStrokes::Placed* placed = strokes.Get(side, SideEdgeIndex(piece, row, column, side));
-        if (!placed)
+        const klEdge* edge = SideEdge(piece, row, column, side);
+        if (!edge)
             return false;
-        slot.Stamp(0, placed->y, placed->bits);
+        const int w = edge->GetWidth(), h = edge->GetHeight();
+        const wxPoint at = side == kTop      ? wxPoint(c, c - h / 2)
+                           : side == kRight  ? wxPoint(c + t - w / 2, c)
+                           : side == kBottom ? wxPoint(c, c + t - h / 2)
+                                             : wxPoint(c - w / 2, c);
+        slot.Stamp(at.x, at.y, edge->GetStrokeBits());
     }
 
     // The fill stays inside the slot; reaching the slot's rim means the outline has a gap.

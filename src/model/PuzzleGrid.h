@@ -17,7 +17,6 @@
 class klBitMask;
 class klEdge;
 class klEdgeSet;
-class klSlotStrokes;
 
 class klPuzzleGrid : public klPuzzle
 {
@@ -78,11 +77,9 @@ public:
     const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
 
 private:
-    /// The index of that edge image in its list of the edge set; -1 on the border.
-    int SideEdgeIndex(const klPuzzlePiece& piece, int row, int column, int side) const;
     /// Draws the outline of the piece into its slot and fills it; false when it does not close.
     /// The slot is drawn in slot, a bit mask of one slot, then copied into the mask.
-    bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece, const klSlotStrokes& strokes, klBitMask& slot);
+    bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBitMask& slot);
     bool CanCut(const klEdgeSet& edgeSet, int t) const;
     void CreatePieces(int t);
     void ToothedPass();

@@ -4,30 +4,37 @@
 
 namespace
 {
-/// Stamp for a source that lies wholly inside dst.
+/// Stamp for a source that lies wholly inside dst. Stride is the source's words per row, fixed
+/// at compile time for the cutter's one- or two-word slots (0 for any): the cutter stamps every
+/// piece's four sides and then the piece itself, and a row is then a few instructions.
+template <int Stride>
 void StampWhole(klBitMask& dst, int x, int y, const klBitMask& src)
 {
-    // Each source word lands on two neighbouring words. Bits past the source's width are unset,
-    // so whatever spills past its last word lands on pixels inside this mask.
+    const int stride = Stride ? Stride : src.GetStride();
+    const std::size_t dstStride = std::size_t(dst.GetStride());
     const int shift = x & 63;
-    for (int j = 0; j < src.GetHeight(); ++j)
+    std::uint64_t* d = dst.Row(y) + (x >> 6);
+    const std::uint64_t* s = src.Row(0);
+    if (shift == 0)
     {
-        const std::uint64_t* s = src.Row(j);
-        std::uint64_t* d = dst.Row(y + j) + (x >> 6);
-        if (shift == 0)
-        {
-            for (int k = 0; k < src.GetStride(); ++k)
+        for (int j = 0; j < src.GetHeight(); ++j, d += dstStride, s += stride)
+            for (int k = 0; k < stride; ++k)
                 d[k] |= s[k];
-            continue;
-        }
+        return;
+    }
+    // Each source word lands on two neighbouring words. Bits past the source's width are unset,
+    // so a word past the source's last one is written only when the source's pixels reach it.
+    const bool reachesPast = (x + src.GetWidth() - 1) >> 6 > (x >> 6) + stride - 1;
+    for (int j = 0; j < src.GetHeight(); ++j, d += dstStride, s += stride)
+    {
         std::uint64_t spill = 0;
-        for (int k = 0; k < src.GetStride(); ++k)
+        for (int k = 0; k < stride; ++k)
         {
             d[k] |= s[k] << shift | spill;
             spill = s[k] >> (64 - shift);
         }
-        if (spill)
-            d[src.GetStride()] |= spill;
+        if (reachesPast)
+            d[stride] |= spill;
     }
 }
 } // namespace
@@ -65,8 +72,15 @@ void klBitMask::Stamp(int x, int y, const klBitMask& src)
         return;
     if (block == src.GetBounds().Offset(x, y))
     {
-        StampWhole(*this, x, y, src);
-        return;
+        switch (src.m_stride)
+        {
+        case 1:
+            return StampWhole<1>(*this, x, y, src);
+        case 2:
+            return StampWhole<2>(*this, x, y, src);
+        default:
+            return StampWhole<0>(*this, x, y, src);
+        }
     }
     // Clipped: a word of a row here takes the same source bits in every row: one word at a time.
     for (int w = block.x >> 6; w <= (block.GetRight() - 1) >> 6; ++w)
