@@ -63,10 +63,27 @@ int* RowEdges(const std::uint8_t* row, int from, int to, int origin, int* out)
 /// The same for a row of a bit mask of the given number of words.
 int* RowEdges(const std::uint64_t* row, int words, int from, int to, int origin, int* out)
 {
+    if (from == 0 && words == 2 && to > 64)
+    {
+        // A piece's slot, whose rows are two words: the edges are the flips between neighbouring
+        // pixels, found without a loop over words or the chunk bookkeeping below.
+        const std::uint64_t keep = to == 128 ? ~std::uint64_t(0) : (std::uint64_t(1) << (to - 64)) - 1;
+        const std::uint64_t low = row[0], high = row[1] & keep;
+        if (!(low | high))
+            return out;
+        for (std::uint64_t flips = low ^ low << 1; flips; flips &= flips - 1)
+            *out++ = __builtin_ctzll(flips) - origin;
+        for (std::uint64_t flips = high ^ (high << 1 | low >> 63); flips; flips &= flips - 1)
+            *out++ = 64 + __builtin_ctzll(flips) - origin;
+        // A run that reaches the row's end flips past the high word only when the row fills it.
+        if (to == 128 && high >> 63)
+            *out++ = to - origin;
+        return out;
+    }
     EdgeWriter edges(out);
     if (from % 64 == 0)
     {
-        // Whole words, as for a piece's slot: no shifting, and empty words cost one test.
+        // Whole words: no shifting, and empty words cost one test.
         for (int x = from; x < to; x += 64)
             if (const std::uint64_t bits = row[x / 64]; bits || edges.IsOpen())
                 edges.Chunk(x - origin, bits, std::min(64, to - x));

@@ -109,6 +109,22 @@ TEST(RasterBitMask, RunsAreTheByteMasksRuns)
     }
 }
 
+TEST(RasterBitMask, RunsOfRowsOfTwoWordsEndWhereTheRowEnds)
+{
+    // Rows as wide as two words hold a piece's slot: runs that end at the last pixel, cross the
+    // middle, or fill the row, read over the whole row and over a narrower part of it.
+    for (const int w : {65, 127, 128})
+    {
+        const std::vector<std::string> patterns = {std::string(std::size_t(w), '#'), "#" + std::string(std::size_t(w - 1), '.'),
+                                                   std::string(std::size_t(w - 3), '.') + "###",
+                                                   std::string(60, '.') + std::string(std::size_t(w - 60), '#')};
+        const klRasterMask mask = MaskFromRows(patterns);
+        for (const klRect& area : {mask.GetBounds(), klRect(0, 0, w - 2, 4), klRect(-5, 0, w + 9, 4)})
+            EXPECT_EQ(RunsOf(klMaskRuns(klBitMask(mask), area)), RunsOf(klMaskRuns(mask, area)))
+                << w << " wide, area " << area.x << " + " << area.width;
+    }
+}
+
 TEST(RasterBitMask, FillFollowsACorridorThatTurnsBackAtEveryWall)
 {
     // Walls in every other column, open alternately at the bottom and at the top: the corridor
