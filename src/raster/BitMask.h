@@ -64,8 +64,8 @@ inline std::uint64_t SpanBits(int word, int from, int to)
     return (b == 64 ? kAll : (std::uint64_t(1) << b) - 1) & (kAll << a);
 }
 
-/// Sets pixels from .. to - 1. The flood fill sets a span for every row it explores; most lie
-/// in one word or across two, which this handles without a loop.
+/// Sets pixels from .. to - 1. The span fill sets one for every row it explores; most lie in one
+/// word or across two, which this handles without a loop.
 inline void SetSpan(std::uint64_t* row, int from, int to)
 {
     if (from >= to)
