@@ -156,7 +156,10 @@ struct TwoWords
 {
     std::uint64_t low = 0, high = 0;
 
-    static TwoWords Span(int from, int to) { return {klBitRow::SpanBits(0, from, to), klBitRow::SpanBits(1, from, to)}; }
+    static TwoWords Span(int from, int to)
+    {
+        return {klBitRow::SpanBits(0, from, to), klBitRow::SpanBits(1, from, to)};
+    }
     bool Any() const { return (low | high) != 0; }
     /// The lowest set pixel; the row must not be empty.
     int Lowest() const { return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }

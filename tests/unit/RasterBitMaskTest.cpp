@@ -115,10 +115,10 @@ TEST(RasterBitMask, RunsOfRowsOfTwoWordsEndWhereTheRowEnds)
     // middle, or fill the row, read over the whole row and over a narrower part of it.
     for (const int w : {65, 127, 128})
     {
-        const std::vector<std::string> patterns = {std::string(std::size_t(w), '#'), "#" + std::string(std::size_t(w - 1), '.'),
-                                                   std::string(std::size_t(w - 3), '.') + "###",
-                                                   std::string(60, '.') + std::string(std::size_t(w - 60), '#')};
-        const klRasterMask mask = MaskFromRows(patterns);
+        const std::size_t n = std::size_t(w);
+        const klRasterMask mask = MaskFromRows({std::string(n, '#'), "#" + std::string(n - 1, '.'),
+                                                std::string(n - 3, '.') + "###",
+                                                std::string(60, '.') + std::string(n - 60, '#')});
         for (const klRect& area : {mask.GetBounds(), klRect(0, 0, w - 2, 4), klRect(-5, 0, w + 9, 4)})
             EXPECT_EQ(RunsOf(klMaskRuns(klBitMask(mask), area)), RunsOf(klMaskRuns(mask, area)))
                 << w << " wide, area " << area.x << " + " << area.width;
