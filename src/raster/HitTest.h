@@ -8,17 +8,9 @@
 
 /// True when (x, y) lies inside bitmapRect (its last column and row included, the pixel just past
 /// them not) and the mask pixel at (maskX + x - bitmapRect.x, maskY + y - bitmapRect.y) is set.
-/// A mask pixel outside the mask counts as unset.
-inline bool klHitTestMask(const klRasterMask& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
-{
-    if (!bitmapRect.Contains(x, y))
-        return false;
-    const int mx = maskX + x - bitmapRect.x, my = maskY + y - bitmapRect.y;
-    return mask.Contains(mx, my) && mask.Get(mx, my);
-}
-
-/// The same on a bit mask.
-inline bool klHitTestMask(const klBitMask& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
+/// A mask pixel outside the mask counts as unset. Mask is a klRasterMask or a klBitMask.
+template <class Mask>
+bool klHitTestMask(const Mask& mask, int maskX, int maskY, const klRect& bitmapRect, int x, int y)
 {
     if (!bitmapRect.Contains(x, y))
         return false;
