@@ -311,7 +311,7 @@ wxDocument* klApp::GetCurrentDocument() const
 bool klApp::IsGamePaused() const
 {
     const klStopWatch* clock = m_mainFrame ? m_mainFrame->GetStopWatch() : nullptr;
-    return clock && m_mainFrame->GetToolBar() && clock->IsPaused();
+    return clock && clock->IsPaused();
 }
 
 void klApp::ShowProgress(bool show, const wxString& title, const wxString& message)

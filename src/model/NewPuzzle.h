@@ -14,6 +14,12 @@ class klRandom;
 /// Timer mode numbers, as the settings name them and the puzzle file stores them.
 enum klTimerMode { klTIMER_NONE = 0, klTIMER_TIMED_PLAY = 1, klTIMER_BEAT_THE_CLOCK = 2 };
 
+/// Whether a puzzle of that mode is timed: counted up or down.
+inline bool klIsTimedMode(int mode)
+{
+    return mode == klTIMER_TIMED_PLAY || mode == klTIMER_BEAT_THE_CLOCK;
+}
+
 /// "No timer" 0, "Timed play" 1, "Beat the clock" 2; any other name 0.
 int klTimerModeFromName(const wxString& name);
 

@@ -241,8 +241,7 @@ void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)
         return;
     }
     const int mode = m_puzzle->GetTimerMode();
-    const bool timed = mode == klTIMER_TIMED_PLAY || mode == klTIMER_BEAT_THE_CLOCK;
-    if (!timed || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp())
+    if (!klIsTimedMode(mode) || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp())
         return;
     klStopWatch& clock = app.GetMainFrame()->EnsureStopWatch();
     const int elapsed = restart ? 0 : m_puzzle->GetElapsedTime();
@@ -252,6 +251,17 @@ void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)
         clock.StartCountdown(countdown, elapsed);
     else
         clock.StartCountUp(elapsed);
+}
+
+int klPuzzleDocument::TakeFinishTime()
+{
+    if (!m_puzzle || m_puzzle->IsTimeUp() || !klIsTimedMode(m_puzzle->GetTimerMode()))
+        return -1;
+    const int elapsed = GetPlayingTime();
+    m_puzzle->SetElapsedTime(elapsed);
+    StopClock();
+    m_puzzle->SetTimeUp(true);
+    return elapsed;
 }
 
 void klPuzzleDocument::StopClock()

@@ -34,6 +34,9 @@ public:
     void StartClock(bool newPuzzle, bool restart);
     /// Stops the clock on the toolbar when it runs.
     void StopClock();
+    /// The puzzle is finished: a timed puzzle whose time is not up keeps the time played and its
+    /// clock stops for good. The time played, or -1 when there is none to take.
+    int TakeFinishTime();
     /// A beat-the-clock countdown ran out: the clock stops for good unless the player wants the
     /// rest of the game timed.
     void OnTimeUp();

@@ -55,20 +55,16 @@ void klCompletion::Run()
 wxString klCompletion::TakeTime(klPuzzleDocument& document)
 {
     klPuzzle& puzzle = *document.GetPuzzle();
-    const int mode = puzzle.GetTimerMode();
-    if (puzzle.IsTimeUp() || (mode != klTIMER_TIMED_PLAY && mode != klTIMER_BEAT_THE_CLOCK))
+    const int elapsed = document.TakeFinishTime();
+    if (elapsed < 0)
         return wxString();
-    const int elapsed = document.GetPlayingTime();
-    puzzle.SetElapsedTime(elapsed);
-    document.StopClock();
-    puzzle.SetTimeUp(true);
 
     klSettings& settings = wxGetApp().GetSettings();
     wxFileName file(document.GetFilename());
     file.ClearExt();
     settings.m_highScores.Add(settings.m_userName, file.GetFullPath(), elapsed, wxDateTime::Now(),
                               puzzle.GetRows() * puzzle.GetColumns());
-    return klCompletionMessage(mode, puzzle.GetCountdown(), elapsed);
+    return klCompletionMessage(puzzle.GetTimerMode(), puzzle.GetCountdown(), elapsed);
 }
 
 void klCompletion::DoCompletionAction(int action)

@@ -15,7 +15,7 @@ wxString klCompletionTitle(const wxString& userName)
 
 wxString klCompletionMessage(int timerMode, int countdown, int elapsed)
 {
-    if (timerMode != klTIMER_TIMED_PLAY && timerMode != klTIMER_BEAT_THE_CLOCK)
+    if (!klIsTimedMode(timerMode))
         return wxString();
     const klTimeSplit time = klSplitTime(elapsed);
     const bool beaten = timerMode == klTIMER_BEAT_THE_CLOCK && elapsed <= countdown;

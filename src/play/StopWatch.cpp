@@ -103,12 +103,7 @@ void klStopWatch::Stop()
     }
     m_running = false;
     // A clock stopped while paused must not keep the trays paused under the next puzzle.
-    if (m_paused) {
-        m_paused = false;
-        m_clock.Resume();
-        ShowPauseFace();
-    }
-    UpdateCursor();
+    Pause(false);
 }
 
 void klStopWatch::Pause(bool on)

@@ -207,14 +207,8 @@ bool klTrayAssist::StopAutocomplete()
 void klTrayAssist::StopClockAtFinish()
 {
     // No congratulation and no score: the game finished the puzzle, not the player.
-    auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
-    klPuzzle* puzzle = m_canvas.GetPuzzle();
-    const int mode = puzzle->GetTimerMode();
-    if (!document || puzzle->IsTimeUp() || (mode != klTIMER_TIMED_PLAY && mode != klTIMER_BEAT_THE_CLOCK))
-        return;
-    puzzle->SetElapsedTime(document->GetPlayingTime());
-    puzzle->SetTimeUp(true);
-    document->StopClock();
+    if (auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument))
+        document->TakeFinishTime();
 }
 
 void klTrayAssist::BlockCommands(bool block)
