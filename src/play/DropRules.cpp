@@ -1,6 +1,7 @@
 #include "play/DropRules.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
@@ -25,13 +26,19 @@ void klDropRules::CollectDragGroup(klPuzzlePiece* piece, const klPieceList& sele
         for (klPuzzlePiece* selected : selection)
             if (selected != piece)
                 out.push_back(selected);
-    // The list grows while it is walked: index, not iterators.
+    // The list grows while it is walked: index, not iterators. A piece met as a member of a
+    // group collected before adds nothing, so each group is collected once.
+    std::unordered_set<const klPuzzlePiece*> listed(out.begin(), out.end()), grouped;
     for (std::size_t i = 0; i < out.size(); ++i) {
+        if (grouped.count(out[i]))
+            continue;
         klPieceList group;
         m_puzzle.CollectGroup(out[i], group);
-        for (klPuzzlePiece* member : group)
-            if (!Contains(out, member))
+        for (klPuzzlePiece* member : group) {
+            grouped.insert(member);
+            if (listed.insert(member).second)
                 out.push_back(member);
+        }
     }
 }
 

@@ -237,15 +237,11 @@ void klTrayMouse::FinishDrag(const wxPoint& point, bool fromRightButton)
 
 void klTrayMouse::RestackClickedGroups()
 {
+    // Collecting into one list skips a piece whose group is in it already.
     const klPuzzle& puzzle = *m_canvas.GetPuzzle();
     klPieceList groups;
-    for (klPuzzlePiece* piece : m_dragList) {
-        klPieceList group;
-        puzzle.CollectGroup(piece, group);
-        for (klPuzzlePiece* member : group)
-            if (std::find(groups.begin(), groups.end(), member) == groups.end())
-                groups.push_back(member);
-    }
+    for (klPuzzlePiece* piece : m_dragList)
+        puzzle.CollectGroup(piece, groups);
     m_canvas.GetTray().RaiseToTop(groups);
     const klRect bounds = klTray::BoundingRect(groups);
     m_canvas.RedrawArea(&bounds);
