@@ -23,7 +23,6 @@ klRestartDialog::klRestartDialog(wxWindow* parent, wxWindowID id, const wxString
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
     Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
-    GetSizer()->Fit(this);
     Centre(wxBOTH);
 }
 
@@ -52,8 +51,5 @@ void klRestartDialog::CreateControls()
     buttons->Add(no, 0, wxALL, 5);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    SetAutoLayout(true);
-    SetSizer(column);
-    Layout();
-    column->SetSizeHints(this);
+    SetSizerAndFit(column);
 }

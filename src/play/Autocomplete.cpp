@@ -137,9 +137,3 @@ klPuzzleCommand* klAutocomplete::Finish(bool& completed)
     }
     return m_command.release();
 }
-
-void klAutocomplete::Abandon()
-{
-    m_queue.clear();
-    m_command.reset();
-}

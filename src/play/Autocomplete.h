@@ -51,8 +51,6 @@ public:
     /// take that back on Undo, and completed is set. Returns the "Autocomplete" command to submit;
     /// null when not running.
     klPuzzleCommand* Finish(bool& completed);
-    /// Ends autocomplete without recording anything (it could not start).
-    void Abandon();
 
     /// Moves piece's whole group so that piece's bitmap lies at bitmapPoint, and redraws.
     void MoveGroupTo(klPuzzlePiece* piece, const wxPoint& bitmapPoint);

@@ -18,7 +18,6 @@ public:
     klPieceGroups(const klPuzzle& puzzle, const klPieceList& zOrder, bool skipLocked, klRandom& random);
 
     const std::vector<klPieceList>& GetGroups() const { return m_groups; }
-    bool IsEmpty() const { return m_groups.empty(); }
     /// The index of the first group with the greatest piece count; -1 when there is none.
     int GetLargest() const;
 

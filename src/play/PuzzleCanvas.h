@@ -92,8 +92,6 @@ public:
     klTrayAssist& GetAssist() { return m_assist; }
 
 private:
-    void Present(wxDC& dc, const klRect& rect);
-
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnChar(wxKeyEvent& event);
