@@ -274,7 +274,8 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         return report.Fail(noMemory);
     }
     report.Advance(5);
-    if (m_edgeSet->HasToothedEdges())
+    // A saved puzzle is the player's: its edges stay as they were, whatever the edge set holds.
+    if (newGrid && m_edgeSet->HasToothedEdges())
         ToothedPass();
 
     const double start = report.Get();

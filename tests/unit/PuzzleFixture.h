@@ -57,8 +57,8 @@ inline wxImage HorizontalStroke(int t, int h, int depth, bool up)
 }
 
 /// A loadable edge-set folder with `count` horizontal and vertical edges of cell size t; the
-/// first `toothed` of each list are toothed.
-inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed = 0)
+/// first `toothed` of each list are toothed (of the horizontal list only, unless verticalToothed).
+inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed = 0, bool verticalToothed = true)
 {
     wxString toothedNames;
     const int h = t / 2 & ~1;
@@ -68,7 +68,7 @@ inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed =
         hor.SaveFile(folder + "/" + horName, wxBITMAP_TYPE_PNG);
         hor.Rotate90(false).SaveFile(folder + "/" + verName, wxBITMAP_TYPE_PNG);
         if (i < toothed)
-            toothedNames += horName + ";" + verName + ";";
+            toothedNames += horName + ";" + (verticalToothed ? verName + ";" : wxString());
     }
     wxFFile cnf(folder + "/edges.cnf", "w");
     cnf.Write(wxString::Format("name=Test\nsize=Regular\nwidth=%d\nheight=%d\ntoothed=%s\n", t, t, toothedNames));
