@@ -204,7 +204,7 @@ klTrayOrders klPuzzleDocument::GetTrayOrders() const
     return orders;
 }
 
-bool klPuzzleDocument::OnSaveDocument(const wxString& path)
+bool klPuzzleDocument::DoSaveDocument(const wxString& path)
 {
     klApp& app = wxGetApp();
     klSettings& settings = app.GetSettings();
@@ -217,7 +217,6 @@ bool klPuzzleDocument::OnSaveDocument(const wxString& path)
                       settings.m_appDisplayName, wxOK | wxICON_EXCLAMATION, app.GetTopWindow());
         return false;
     }
-    Modify(false);
     settings.m_lastFile = path;
     return true;
 }
@@ -288,9 +287,7 @@ void klPuzzleDocument::OnTimeUp()
     klPuzzleCanvas* tray = app.GetMainFrame()->GetCurrentTray();
     if (tray && tray->IsDragging())
         tray->FinishDrag(tray->GetLastMousePoint(), false);
-    for (klPuzzleCanvas* each : {app.GetMainFrame()->GetTray1(), app.GetMainFrame()->GetTray2()})
-        if (each)
-            each->GetAssist().StopAutocomplete();
+    app.GetMainFrame()->StopAutocomplete();
     if (!m_puzzle || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp() ||
         m_puzzle->GetTimerMode() != klTIMER_BEAT_THE_CLOCK)
         return;

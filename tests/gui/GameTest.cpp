@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -135,6 +136,23 @@ bool klGameTest::SendCommand(int id, bool checked)
     const bool handled = Frame().ProcessWindowEvent(event);
     Pump();
     return handled;
+}
+
+int klGameTest::SaveFromMenu(const wxString& path)
+{
+    int asked = 0;
+    const std::function<int(wxDialog*)> others = g_DialogAnswer;
+    g_DialogAnswer = [&](wxDialog* dialog) {
+        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        if (!files)
+            return others ? others(dialog) : wxID_NONE;
+        ++asked;
+        files->SetPath(path);
+        return int(wxID_OK);
+    };
+    SendCommand(wxID_SAVE);
+    g_DialogAnswer = others;
+    return asked;
 }
 
 klGameTest::UiState klGameTest::QueryCommand(int id)

@@ -47,6 +47,9 @@ protected:
     klPuzzleDocument* Document();
     /// Sends a menu or toolbar command to the main frame as a click would.
     bool SendCommand(int id, bool checked = false);
+    /// Chooses File > Save as the player does; a file dialog it opens is answered with path.
+    /// Returns how many file dialogs were shown.
+    int SaveFromMenu(const wxString& path);
     /// Asks the main frame for the state of a command, as a menu about to open does.
     struct UiState {
         bool enabled;
