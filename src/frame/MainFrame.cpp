@@ -29,6 +29,7 @@ wxIMPLEMENT_CLASS(klMainFrame, wxDocParentFrame);
 
 wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_CLOSE(klMainFrame::OnClose)
+    EVT_CHAR_HOOK(klMainFrame::OnCharHook)
     EVT_SIZE(klMainFrame::OnSize)
     EVT_MENU(klID_SHOW_TRAY1, klMainFrame::OnShowTray)
     EVT_MENU(klID_SHOW_TRAY2, klMainFrame::OnShowTray)
@@ -196,9 +197,7 @@ bool klMainFrame::IsStopWatchRunning() const
 
 void klMainFrame::OnClose(wxCloseEvent& event)
 {
-    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
-        if (tray)
-            tray->GetAssist().StopAutocomplete();
+    StopAutocomplete();
     if (IsFullScreen())
         ShowFullScreen(false, wxFULLSCREEN_ALL);
     if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
@@ -221,6 +220,17 @@ void klMainFrame::OnClose(wxCloseEvent& event)
     if (wxHtmlHelpController* help = app.GetHelpController())
         help->Quit();
     app.GetBlitter().EmptyCaches();
+    event.Skip();
+}
+
+void klMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    // Every key reaches the frame first, so Escape stops the flying pieces wherever the keyboard
+    // focus is, not only on the tray.
+    if (event.GetKeyCode() == WXK_ESCAPE && IsAutocompleteRunning()) {
+        StopAutocomplete();
+        return;
+    }
     event.Skip();
 }
 
@@ -374,6 +384,13 @@ bool klMainFrame::IsAutocompleteRunning() const
 {
     return (m_tray1 && m_tray1->GetAssist().IsAutocompleteRunning()) ||
            (m_tray2 && m_tray2->GetAssist().IsAutocompleteRunning());
+}
+
+void klMainFrame::StopAutocomplete()
+{
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
+        if (tray)
+            tray->GetAssist().StopAutocomplete();
 }
 
 void klMainFrame::OnUpdateTrayCommand(wxUpdateUIEvent& event)
