@@ -68,7 +68,7 @@ bool wxFileBrowserDialog::Create(wxWindow* parent, const wxString& title, const 
     SetAutoLayout(true);
     SetSizer(column);
     column->SetSizeHints(this);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
     return true;
 }
 
@@ -113,7 +113,7 @@ void wxFileBrowserDialog::SetBrowserSize(const wxSize& size)
         return;
     GetSizer()->SetItemMinSize(m_browserWindow, size);
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
 }
 
 void wxFileBrowserDialog::OnOK(wxCommandEvent&)
