@@ -3,12 +3,12 @@
 #include <ctime>
 
 #include <wx/cmdproc.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
 #include "app/AppProgress.h"
+#include "browser/PuzzleBrowserDialog.h"
 #include "frame/MainFrame.h"
 #include "library/PuzzleSet.h"
 #include "library/PuzzleSets.h"
@@ -23,11 +23,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
 
 namespace {
-
-// The picker's file types until the puzzle browser takes over: the same four entries.
-const char* const kPictureFilter =
-    "JPEG files (*.jpg)|*.jp*|PNG files (*.png)|*.png|BMP files (*.bmp)|*.bmp|Puzzle templates (*.klt)|*.klt";
-const int kFilterCount = 4;
 
 klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
 {
@@ -117,18 +112,12 @@ bool klPuzzleDocument::RunNewPuzzleFlow()
 
 wxString klPuzzleDocument::ChoosePicture()
 {
-    // The puzzle browser takes the place of this plain file dialog once it exists.
     klApp& app = wxGetApp();
-    klSettings& settings = app.GetSettings();
-    if (settings.m_browserFilterIndex < 0 || settings.m_browserFilterIndex >= kFilterCount)
-        settings.m_browserFilterIndex = 0;
-    wxFileDialog dialog(app.GetTopWindow(), _("Please select an image for the new puzzle."), settings.m_puzzleDir,
-                        wxString(), kPictureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.SetTitle(_("Create New Puzzle"));
-    dialog.SetFilterIndex(settings.m_browserFilterIndex);
-    if (dialog.ShowModal() != wxID_OK)
+    klPuzzleBrowserDialog dialog;
+    if (!dialog.Create(app.GetTopWindow(), _("Create New Puzzle"), _("Please select an image for the new puzzle.")) ||
+        dialog.ShowModal() != wxID_OK)
         return wxString();
-    settings.m_browserFilterIndex = dialog.GetFilterIndex();
+    app.GetSettings().m_browserFilterIndex = dialog.GetFilterIndex();
     return dialog.GetPath();
 }
 
