@@ -208,6 +208,10 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
             UnselectAll();
         break;
     }
+    case 'p':
+        if (m_view)
+            m_view->ShowPreview();
+        break;
     default:
         event.Skip();
     }
