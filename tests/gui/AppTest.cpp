@@ -1,8 +1,10 @@
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "../unit/LogRecorder.h"
 #include "GameTest.h"
 #include "app/App.h"
 #include "frame/CommandGuard.h"
@@ -110,4 +112,17 @@ TEST_F(AppStart, MissingPictureOnTheCommandLineIsReported)
         }
     }
     EXPECT_TRUE(reported);
+}
+
+TEST_F(AppStart, PictureThatDoesNotDecodeIsReportedOnceInTheGamesWords)
+{
+    const wxString picture = m_folder + "/Broken.png";
+    ASSERT_TRUE(wxFile(picture, wxFile::write).Write("not a picture"));
+    klLogRecorder log;
+
+    ASSERT_TRUE(StartGame({picture}));
+    EXPECT_EQ(m_messages.GetTexts(), std::vector<wxString>{"Sorry, could not load jigsaw image " + picture
+                                                            + ".\nThere may be insufficient memory."});
+    EXPECT_TRUE(log.GetShown().empty()) << "wx's log window would show: " << log.GetShown()[0];
+    EXPECT_EQ(Document(), nullptr);
 }
