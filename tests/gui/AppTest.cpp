@@ -1,4 +1,5 @@
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -57,6 +58,25 @@ TEST_F(AppStart, ClosingSavesTheSettingsAsACleanExit)
     EXPECT_EQ(stored->ReadLong("Windows/WindowY", -1), placed.y);
     EXPECT_EQ(stored->ReadLong("Windows/WindowWidth", -1), placed.width);
     EXPECT_EQ(stored->ReadLong("Windows/WindowHeight", -1), placed.height);
+}
+
+TEST_F(AppStart, FirstWindowTakesMostOfTheDesktopAndLaterOnesOpenWhereTheyWere)
+{
+    ASSERT_TRUE(StartGame());
+    const wxRect work = wxDisplay().GetClientArea();
+    const wxRect first = Frame().GetRect();
+    // Four fifths of the work area each way, centred in it.
+    EXPECT_NEAR(first.width, work.width * 0.8, 1);
+    EXPECT_NEAR(first.height, work.height * 0.8, 1);
+    EXPECT_NEAR(first.x - work.x, work.GetRight() - first.GetRight(), 1);
+    EXPECT_NEAR(first.y - work.y, work.GetBottom() - first.GetBottom(), 1);
+
+    const wxRect placed(40, 50, 700, 520);
+    Frame().SetSize(placed);
+    Pump();
+    ASSERT_TRUE(StopGame());
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Frame().GetRect(), placed);
 }
 
 TEST_F(AppStart, SecondStartKeepsWhatTheFirstSavedAndCopiesNoSamples)
