@@ -242,8 +242,11 @@ void klMainFrame::OnSize(wxSizeEvent&)
 void klMainFrame::OnShowTray(wxCommandEvent& event)
 {
     klPuzzleCanvas* tray = event.GetId() == klID_SHOW_TRAY1 ? m_tray1 : m_tray2;
-    // Ctrl+1 on tray 1 keeps it; clicking the pressed toolbar toggle shows the other tray.
-    if (tray == m_currentTray && wxGetKeyState(WXK_CONTROL))
+    // Clicking the pressed toolbar toggle shows the other tray; the menu item and its key
+    // (Ctrl+1, Ctrl+2) show their own. The key is long released when a busy game gets here, so
+    // the event's source decides, not the keyboard's state.
+    const bool fromToolBar = wxDynamicCast(event.GetEventObject(), wxToolBar) != nullptr;
+    if (tray == m_currentTray && !fromToolBar)
         return;
     if (m_currentTray)
         m_currentTray->ShowOtherTray();

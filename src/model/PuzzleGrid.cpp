@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
@@ -78,6 +79,13 @@ bool IsPictureTooLarge(const wxString& path, int imageType)
            && (long long)width * height > klPuzzleGrid::kMaxPicturePixels;
 }
 
+/// Decodes the picture without wx's log: the game tells the player once, in its own words.
+bool DecodePicture(const wxString& path, int imageType, wxImage& image)
+{
+    wxLogNull quiet;
+    return image.LoadFile(path, wxBitmapType(imageType)) && image.IsOk();
+}
+
 } // namespace
 
 klPuzzleGrid::klPuzzleGrid(klRandom& random, const wxString& picturePath) : klPuzzle(random, picturePath)
@@ -144,7 +152,7 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
     if (IsPictureTooLarge(m_picturePath, imageType))
         return report.Fail(loadMessage);
     wxImage image;
-    if (!image.LoadFile(m_picturePath, wxBitmapType(imageType)) || !image.IsOk())
+    if (!DecodePicture(m_picturePath, imageType, image))
         return report.Fail(loadMessage);
     if ((long long)image.GetWidth() * image.GetHeight() > kMaxPicturePixels)
         return report.Fail(loadMessage);

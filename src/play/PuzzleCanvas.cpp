@@ -206,6 +206,10 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
             UnselectAll();
         break;
     }
+    case 'p':
+        if (m_view)
+            m_view->ShowPreview();
+        break;
     default:
         event.Skip();
     }
