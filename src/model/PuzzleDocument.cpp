@@ -10,7 +10,7 @@
 #include "app/AppProgress.h"
 #include "browser/PuzzleBrowserDialog.h"
 #include "frame/MainFrame.h"
-#include "library/PuzzleSet.h"
+#include "library/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
 #include "model/NewPuzzle.h"
 #include "model/PuzzleGrid.h"
@@ -28,8 +28,7 @@ klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
 {
     klSettings& settings = app.GetSettings();
     klCutOptions options;
-    if (const klPuzzleSet* set = app.GetPuzzleSets().FindPuzzleSet(settings.m_puzzleSet))
-        options.edgeSet = set->FindEdgeSet(settings.m_pieceSize);
+    options.edgeSet = app.GetPuzzleSets().FindEdgeSet(settings.m_puzzleSet, settings.m_pieceSize);
     options.displaySize = wxGetDisplaySize();
     options.saveAsJpeg = settings.m_saveAsJPEG;
     if (klMainFrame* frame = app.GetMainFrame())
@@ -121,10 +120,11 @@ wxString klPuzzleDocument::ChoosePicture()
     return dialog.GetPath();
 }
 
-bool klPuzzleDocument::AdjustProperties(const wxString&)
+bool klPuzzleDocument::AdjustProperties(const wxString& path)
 {
-    // The puzzle properties dialog is shown here once it exists; until then the settings stand.
-    return true;
+    const wxWindowID propertiesDialogId = 850;
+    klPuzzlePropertiesDialog dialog(path, wxGetApp().GetTopWindow(), propertiesDialogId, _("Puzzle Properties"));
+    return dialog.ShowModal() != wxID_CANCEL;
 }
 
 bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)

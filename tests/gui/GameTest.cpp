@@ -19,9 +19,12 @@ std::function<int(wxDialog*)> g_DialogAnswer;
 
 void klGameTest::SetUp()
 {
-    // Starting without a file asks for a picture; these tests start with none.
+    // Starting without a file asks for a picture; these tests start with none. A picture given
+    // is cut with the settings as they stand.
     g_DialogAnswer = [](wxDialog* dialog) {
-        return dialog->GetTitle() == "Create New Puzzle" ? wxID_CANCEL : wxID_NONE;
+        if (dialog->GetTitle() == "Create New Puzzle")
+            return int(wxID_CANCEL);
+        return dialog->GetTitle() == "Puzzle Properties" ? int(wxID_OK) : int(wxID_NONE);
     };
     m_folder = wxFileName::CreateTempFileName("game");
     wxRemoveFile(m_folder);

@@ -18,8 +18,13 @@ class klMainFrame;
 class wxFileConfig;
 
 /// Answers a modal dialog in place of the player; wxID_NONE lets it count as unexpected. A game
-/// test cancels the new-puzzle picker unless the test says otherwise.
+/// test cancels the new-puzzle picker and accepts the puzzle properties as they stand unless the
+/// test says otherwise.
 extern std::function<int(wxDialog*)> g_DialogAnswer;
+
+/// An answer that lets the dialog run for real: the test works it from inside its modal loop
+/// (App().CallAfter) and it ends as the player ends it.
+constexpr int klSHOW_DIALOG = -100;
 
 class klGameTest : public ::testing::Test
 {
