@@ -257,12 +257,11 @@ void klStopWatch::OnTimer(wxTimerEvent&)
     }
 }
 
-void klStopWatch::OnLeftDown(wxMouseEvent&)
+void klStopWatch::OnLeftDown(wxMouseEvent& event)
 {
-    // Handled in full: the clock takes no keys, and a press passed on would give it the keyboard
-    // focus, away from the tray.
     if (HasFlag(klSW_CLICK_PAUSES))
         SendClickNotice();
+    event.Skip();
 }
 
 void klStopWatch::OnPauseButton(wxCommandEvent&)

@@ -172,6 +172,8 @@ bool klTrayAssist::StartAutocomplete()
         return false;
     }
     BlockCommands(true);
+    // Escape must reach the game to stop the pieces, even when no window had the keyboard.
+    m_canvas.SetFocus();
     return true;
 }
 

@@ -148,6 +148,12 @@ int klGameTest::SaveFromMenu(const wxString& path)
             return others ? others(dialog) : wxID_NONE;
         ++asked;
         files->SetPath(path);
+        // GTK's chooser takes the new folder in on its own time; until then it has no path.
+        for (int i = 0; i < 100 && files->GetPath() != path; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        EXPECT_EQ(files->GetPath(), path);
         return int(wxID_OK);
     };
     SendCommand(wxID_SAVE);

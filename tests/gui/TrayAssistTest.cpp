@@ -222,24 +222,29 @@ TEST_F(TrayAssistTest, NoCommandRunsWhileAutocompleteMovesPiecesWhereverTheFocus
 {
     klStopWatch* clock = Frame().GetStopWatch();
     ASSERT_TRUE(clock);
-    // Stands in for any window that takes the keyboard focus and ignores keys, as the clock did.
+    // Stands in for any window that has the keyboard focus and ignores keys, as the clock did.
     auto* bystander = new wxButton(&Frame(), wxID_ANY, "Bystander", wxPoint(0, 0));
     Frame().Raise();
     const wxString saved = m_folder + "/flying.mko";
     ASSERT_EQ(SaveFromMenu(saved), 1);
     const struct {
         const char* focus;
+        bool whileFlying;  // the focus moves there after autocomplete has started
         std::function<void()> take;
     } cases[] = {
-        {"a click on the clock", [&] {
+        {"a click on the clock", false, [&] {
              wxUIActionSimulator mouse;
-             mouse.MouseMove(clock->ClientToScreen(wxPoint(clock->GetClientSize().x / 2, clock->GetClientSize().y / 2)));
+             const wxSize face = clock->GetClientSize();
+             mouse.MouseMove(clock->ClientToScreen(wxPoint(face.x / 2, face.y / 2)));
              PumpFor(30);
              mouse.MouseClick();
              PumpFor(80);
              EXPECT_NE(wxWindow::FindFocus(), clock) << "the clock keeps no keyboard focus";
          }},
-        {"a window beside the trays", [&] { bystander->SetFocus(); PumpFor(50); }},
+        {"a window beside the trays", true, [&] {
+             bystander->SetFocus();
+             PumpFor(50);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
@@ -248,10 +253,13 @@ TEST_F(TrayAssistTest, NoCommandRunsWhileAutocompleteMovesPiecesWhereverTheFocus
         ASSERT_EQ(LastCommandName(), "Auto Arrange") << "something for Ctrl+Z to take back";
         ASSERT_EQ(SaveFromMenu(saved), 0);
         const std::vector<std::uint8_t> before = ReadAll(saved);
-        c.take();
 
+        if (!c.whileFlying)
+            c.take();
         Type('u', wxMOD_CONTROL);
         ASSERT_TRUE(Frame().IsAutocompleteRunning());
+        if (c.whileFlying)
+            c.take();
         const wxCommand* current = document->GetCommandProcessor()->GetCurrentCommand();
         for (const int key : {'z', 's', 'w'})
             Type(key, wxMOD_CONTROL);
