@@ -234,7 +234,8 @@ TEST_F(TrayAssistTest, NoCommandRunsWhileAutocompleteMovesPiecesWhereverTheFocus
     } cases[] = {
         {"a click on the clock", false, [&] {
              wxUIActionSimulator mouse;
-             mouse.MouseMove(clock->ClientToScreen(wxPoint(clock->GetClientSize().x / 2, clock->GetClientSize().y / 2)));
+             const wxSize face = clock->GetClientSize();
+             mouse.MouseMove(clock->ClientToScreen(wxPoint(face.x / 2, face.y / 2)));
              PumpFor(30);
              mouse.MouseClick();
              PumpFor(80);
