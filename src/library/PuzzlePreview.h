@@ -42,18 +42,15 @@ public:
     /// The number of pieces the cutter would make, or -1 when there is no edge set or no
     /// picture to count on.
     int GetPieceCount() const;
-    /// The size the cutter gives the picture.
-    wxSize GetPuzzleSize() const;
-
     /// Draws the preview into dest (the panel's pixels, filled with its own colour): the
     /// backdrop, the game's background over its screen area, the picture and the piece grid.
     void Draw(klRasterImage& dest, const klTrayBackground& background) const;
 
-    double GetScale() const { return m_scale; }
     const klPuzzlePreviewPicture& GetPicture() const { return m_picture; }
-    const klRasterImage& GetScaledPicture() const { return m_scaled; }
 
 private:
+    /// The size the cutter gives the picture.
+    wxSize GetPuzzleSize() const;
     void Rescale();
     void DrawGrid(klRasterImage& dest, const klRect& area, const klRect& clip) const;
 

@@ -54,7 +54,6 @@ bool klPuzzlePreviewPicture::Decode(const wxString& file, int imageType, double 
     wxSize header;
     const bool sizeKnown = klPuzzleGrid::ReadPictureSize(file, imageType, header);
     const wxSize needed = sizeKnown ? LargestPreviewSize(header, previewScale, display) : wxDefaultSize;
-
     const bool reduce = sizeKnown && needed.x > 0 && needed.y > 0;
 
     wxImage image;

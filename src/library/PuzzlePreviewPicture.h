@@ -23,11 +23,11 @@ public:
     /// The picture at that size; an invalid image when it did not load or size is empty.
     wxImage Scale(const wxSize& size) const;
 
+private:
     /// The largest size a picture of that size takes in a preview at that scale: at its own size
     /// or filling the display, whichever is larger, never more than the picture.
     static wxSize LargestPreviewSize(const wxSize& picture, double previewScale, const wxSize& display);
 
-private:
     bool Decode(const wxString& file, int imageType, double previewScale, const wxSize& display);
 
     wxImage m_image;
