@@ -15,8 +15,6 @@ public:
 
     explicit klAdjustPropertiesPanel(wxWindow* parent);
 
-    wxCheckBox* GetCheckBox() const { return m_check; }
-
 private:
     void OnCheck(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);

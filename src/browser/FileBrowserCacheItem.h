@@ -12,8 +12,6 @@ public:
 
     /// The full path of the file the preview belongs to; the cache's key.
     const wxString& GetPath() const { return m_path; }
-    /// 0 until UpdateTimeStamp; the file's modification time in nanoseconds after it.
-    long long GetTimeStamp() const { return m_timeStamp; }
     /// True while the file is as it was when the stamp was taken (or no stamp was taken).
     virtual bool IsValid() const;
     /// Takes the file's modification time now and returns it.
@@ -25,6 +23,7 @@ public:
 
 private:
     wxString m_path;
+    /// 0 until UpdateTimeStamp; the file's modification time in nanoseconds after it.
     long long m_timeStamp = 0;
 
     wxDECLARE_CLASS(wxFileBrowserCacheItem);

@@ -12,15 +12,14 @@ public:
                          const wxSize& size, long style, const wxString& filter, int filterIndex,
                          const wxString& name);
 
-    /// The patterns of the selected file type ("*" without a filter).
-    wxString GetCurrentPatterns() const;
-
 protected:
     /// Lists a folder's files again with the patterns matched regardless of case, and marks
     /// subfolders that hold only such files as expandable.
     void ExpandDir(wxTreeItemId parentId) override;
 
 private:
+    /// The patterns of the selected file type ("*" without a filter).
+    wxString GetCurrentPatterns() const;
     /// The names of the files in dir that the current patterns take (at most limit of them), in
     /// the tree's order.
     wxArrayString ListMatchingFiles(const wxString& dir, size_t limit = size_t(-1));

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kDirCtrlId = 6002;
 constexpr int kPreviewWindowId = 6001;
+// The splitter sizes the tree at once; a first size of its own keeps the library from laying out
+// the file-type choice in no room at all, which GTK reports as a negative height.
+const wxSize kFirstDirCtrlSize(200, 200);
 
 } // namespace
 
@@ -20,8 +23,8 @@ wxGenericDirCtrl* wxFileBrowserWindowFactory::CreateDirCtrl(wxWindow* parent, lo
         style |= wxDIRCTRL_SHOW_FILTERS;
     if (!(browserStyle & wxFILEBROWSER_SHOW_FILES))
         style |= wxDIRCTRL_DIR_ONLY;
-    return new klFileBrowserDirCtrl(parent, kDirCtrlId, wxString(), wxDefaultPosition, wxDefaultSize, style, filter,
-                                    filterIndex, "treeCtrl");
+    return new klFileBrowserDirCtrl(parent, kDirCtrlId, wxString(), wxDefaultPosition, kFirstDirCtrlSize, style,
+                                    filter, filterIndex, "treeCtrl");
 }
 
 wxFileBrowserPreviewWindow* wxFileBrowserWindowFactory::CreatePreviewWindow(wxWindow* parent, long)

@@ -11,8 +11,6 @@ class klPuzzleOptionsPanel : public wxPanel
 public:
     explicit klPuzzleOptionsPanel(wxWindow* parent);
 
-    klAdjustPropertiesPanel* GetAdjustPropertiesPanel() const { return m_strip; }
-
 private:
     void OnSize(wxSizeEvent& event);
 

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/dirctrl.h>
+#include <wx/filename.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -152,6 +153,33 @@ TEST_F(PuzzleBrowserTest, StoredFileTypeOpensTheBrowserAndOnlyKnownOnesStay)
     }
     g_DialogAnswer = nullptr;
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+}
+
+TEST_F(PuzzleBrowserTest, FolderButtonsGoWhereTheSettingsSay)
+{
+    ASSERT_TRUE(StartGame());
+    klSettings& settings = App().GetSettings();
+    settings.m_browserFilterIndex = 4;  // all pictures
+    const wxString packs = m_folder + "/packs", photos = m_folder + "/photos";
+    for (const wxString& folder : {packs, photos})
+        ASSERT_TRUE(wxFileName::Mkdir(folder));
+    settings.m_puzzlePackDir = packs;
+    settings.m_myPhotosDir = photos;
+    const wxString pack = WritePicture("packs/Harbour.png"), photo = WritePicture("photos/Lake.png");
+
+    std::vector<wxString> chosen;
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        if (klPuzzleBrowserDialog* browser = ShowBrowser(dialog)) {
+            for (int button : {530, 531}) {
+                Click(browser->FindWindow(button));
+                chosen.push_back(browser->GetPath());
+            }
+        }
+        return wxID_CANCEL;
+    };
+    SendCommand(wxID_NEW);
+    g_DialogAnswer = nullptr;
+    EXPECT_EQ(chosen, (std::vector<wxString>{pack, photo}));
 }
 
 TEST_F(PuzzleBrowserTest, UncheckedBoxStaysOffAfterCancel)
