@@ -332,7 +332,9 @@ bool klApp::IsGamePaused() const
 void klApp::ShowProgress(bool show, const wxString& title, const wxString& message)
 {
     if (m_progress) {
-        m_progress->Destroy();
+        // Deleted at once, not at idle time: before the main loop runs (a cut at start-up) the
+        // dialog owns the active event loop, and the yield below would free it while in use.
+        delete m_progress;
         m_progress = nullptr;
     }
     if (show) {
