@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <wx/cshelp.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/fs_zip.h>
@@ -208,6 +209,8 @@ void klApp::RegisterDocumentTemplate()
 
 void klApp::CreateMainFrame()
 {
+    if (m_settings.m_noStoredWindowPosition)
+        PlaceFirstFrame();
     m_mainFrame = new klMainFrame(
         m_docManager, nullptr, klID_MAIN_FRAME, m_settings.m_appDisplayName,
         wxPoint(m_settings.m_windowX, m_settings.m_windowY),
@@ -220,6 +223,18 @@ void klApp::CreateMainFrame()
         frameIcon.CopyFromBitmap(wxBitmap(icon));
         m_mainFrame->SetIcon(frameIcon);
     }
+}
+
+void klApp::PlaceFirstFrame()
+{
+    // A new player's window takes four fifths of the desktop each way, so that the first puzzle
+    // is cut for a tray of a useful size; from then on the stored placement counts.
+    const wxRect work = wxDisplay().GetClientArea();
+    const wxRect frame = wxRect(0, 0, work.width * 4 / 5, work.height * 4 / 5).CentreIn(work);
+    m_settings.m_windowX = frame.x;
+    m_settings.m_windowY = frame.y;
+    m_settings.m_windowWidth = frame.width;
+    m_settings.m_windowHeight = frame.height;
 }
 
 void klApp::BuildMenuBar()

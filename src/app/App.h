@@ -89,6 +89,7 @@ private:
     void LoadBackgroundTile();
     void LoadHandCursor();
     void CreateMainFrame();
+    void PlaceFirstFrame();
     void BuildMenuBar();
     void ShowStartSplash(bool fileOnCommandLine);
     void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds);

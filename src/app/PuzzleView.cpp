@@ -111,9 +111,10 @@ void klPuzzleView::ShowPreview()
         const klSettings& settings = wxGetApp().GetSettings();
         m_previewFrame = new klPreviewFrame(this, puzzle, wxGetApp().GetTopWindow(), klID_PREVIEW_FRAME,
                                             _("Preview"), wxPoint(settings.m_previewX, settings.m_previewY),
-                                            wxSize(100, 100), wxCAPTION);
+                                            wxSize(100, 100), wxCAPTION | wxCLOSE_BOX);
     }
     m_previewFrame->Show();
+    m_previewFrame->Raise();
 }
 
 void klPuzzleView::OnShowPreview(wxCommandEvent&)

@@ -118,7 +118,7 @@ bool ReadPieces(klBinaryReader& reader, const GridShape& grid, std::vector<klPie
             return false;
         seen[std::size_t(piece.id)] = true;
     }
-    return reader.AtEnd();
+    return true;
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 //   edges    klEdgeSetBlock: size, name, edge count, edge records with BMP images
 //   pieces   rows x columns klPieceRecord, Tray 1's in stacking order, then Tray 2's
 //
-// The file ends after the last piece record. The reader trusts nothing: every count and length
-// is checked against what is left, and the grid against the edge set's cell size (the width of
-// its first horizontal edge image) and the puzzle's size.
+// Reading stops after the last piece record; bytes after it are ignored. The reader trusts
+// nothing: every count and length is checked against what is left, and the grid against the edge
+// set's cell size (the width of its first horizontal edge image) and the puzzle's size.
 
 #include "formats/EdgeSetBlock.h"
 #include "formats/ImageDataBlock.h"

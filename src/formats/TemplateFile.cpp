@@ -36,7 +36,7 @@ klTemplateFileError klTemplateFile::Read(const std::vector<std::uint8_t>& bytes)
     const klTemplateFileError header = ReadHeaderFrom(reader, *this);
     if (header != klTemplateFileError::None)
         return header;
-    if (!picture.Read(reader) || !reader.AtEnd()) {
+    if (!picture.Read(reader)) {
         picture = klImageDataBlock();
         return klTemplateFileError::Damaged;
     }

@@ -10,7 +10,7 @@
 //   37      picture length  int32  } the picture block (klImageDataBlock)
 //   41      picture         bytes  }
 //
-// Nothing may follow the picture.
+// Reading stops after the picture; bytes after it are ignored.
 
 #include "formats/ImageDataBlock.h"
 

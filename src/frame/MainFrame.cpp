@@ -29,6 +29,7 @@ wxIMPLEMENT_CLASS(klMainFrame, wxDocParentFrame);
 
 wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_CLOSE(klMainFrame::OnClose)
+    EVT_CHAR_HOOK(klMainFrame::OnCharHook)
     EVT_SIZE(klMainFrame::OnSize)
     EVT_MENU(klID_SHOW_TRAY1, klMainFrame::OnShowTray)
     EVT_MENU(klID_SHOW_TRAY2, klMainFrame::OnShowTray)
@@ -203,9 +204,7 @@ bool klMainFrame::IsStopWatchRunning() const
 
 void klMainFrame::OnClose(wxCloseEvent& event)
 {
-    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
-        if (tray)
-            tray->GetAssist().StopAutocomplete();
+    StopAutocomplete();
     if (IsFullScreen())
         ShowFullScreen(false, wxFULLSCREEN_ALL);
     if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
@@ -231,6 +230,17 @@ void klMainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
+void klMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    // Every key reaches the frame first, so Escape stops the flying pieces wherever the keyboard
+    // focus is, not only on the tray.
+    if (event.GetKeyCode() == WXK_ESCAPE && IsAutocompleteRunning()) {
+        StopAutocomplete();
+        return;
+    }
+    event.Skip();
+}
+
 void klMainFrame::OnSize(wxSizeEvent&)
 {
     FitTrays();
@@ -239,8 +249,11 @@ void klMainFrame::OnSize(wxSizeEvent&)
 void klMainFrame::OnShowTray(wxCommandEvent& event)
 {
     klPuzzleCanvas* tray = event.GetId() == klID_SHOW_TRAY1 ? m_tray1 : m_tray2;
-    // Ctrl+1 on tray 1 keeps it; clicking the pressed toolbar toggle shows the other tray.
-    if (tray == m_currentTray && wxGetKeyState(WXK_CONTROL))
+    // Clicking the pressed toolbar toggle shows the other tray; the menu item and its key
+    // (Ctrl+1, Ctrl+2) show their own. The key is long released when a busy game gets here, so
+    // the event's source decides, not the keyboard's state.
+    const bool fromToolBar = wxDynamicCast(event.GetEventObject(), wxToolBar) != nullptr;
+    if (tray == m_currentTray && !fromToolBar)
         return;
     if (m_currentTray)
         m_currentTray->ShowOtherTray();
@@ -386,6 +399,13 @@ bool klMainFrame::IsAutocompleteRunning() const
 {
     return (m_tray1 && m_tray1->GetAssist().IsAutocompleteRunning()) ||
            (m_tray2 && m_tray2->GetAssist().IsAutocompleteRunning());
+}
+
+void klMainFrame::StopAutocomplete()
+{
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
+        if (tray)
+            tray->GetAssist().StopAutocomplete();
 }
 
 void klMainFrame::OnUpdateTrayCommand(wxUpdateUIEvent& event)

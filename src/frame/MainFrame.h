@@ -31,6 +31,8 @@ public:
     klStopWatch& EnsureStopWatch();
     /// Whether autocomplete runs on either tray.
     bool IsAutocompleteRunning() const;
+    /// Stops autocomplete on whichever tray runs it.
+    void StopAutocomplete();
 
     klPuzzleCanvas* GetTray1() const { return m_tray1; }
     klPuzzleCanvas* GetTray2() const { return m_tray2; }
@@ -50,6 +52,7 @@ private:
     void FitTrays();
 
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnShowTray(wxCommandEvent& event);
     void OnUpdateShowTray(wxUpdateUIEvent& event);

@@ -14,12 +14,28 @@ struct Item {
     int id;
     const char* label;
     Kind kind;
+    bool mouseHint = false;  ///< after the tab stands a mouse gesture, not a key
 };
 
 const Item separator = {wxID_SEPARATOR, "", Kind::Separator};
 
 Item Normal(int id, const char* label) { return {id, label, Kind::Normal}; }
 Item Check(int id, const char* label) { return {id, label, Kind::Check}; }
+Item WithMouseHint(Item item)
+{
+    item.mouseHint = true;
+    return item;
+}
+
+// wx would take the text after the tab for a key and drop what it cannot parse ("Ctrl+RClick"),
+// so a mouse hint becomes part of the label.
+wxString ShownLabel(const Item& item)
+{
+    wxString label = wxGetTranslation(item.label);
+    if (item.mouseHint)
+        label.Replace("\t", "    ");
+    return label;
+}
 
 void AppendItems(wxMenu* menu, std::initializer_list<Item> items)
 {
@@ -27,7 +43,7 @@ void AppendItems(wxMenu* menu, std::initializer_list<Item> items)
         if (item.kind == Kind::Separator)
             menu->AppendSeparator();
         else
-            menu->Append(item.id, wxGetTranslation(item.label), wxEmptyString,
+            menu->Append(item.id, ShownLabel(item), wxEmptyString,
                          item.kind == Kind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
     }
 }
@@ -159,8 +175,8 @@ klMenuBarParts klBuildMenuBar()
 
 wxMenu* klBuildPieceMenu()
 {
-    return MakeMenu({Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick")),
-                     Check(klID_PIECE_SELECT, wxTRANSLATE("&Select\tCtrl+LClick")),
+    return MakeMenu({WithMouseHint(Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick"))),
+                     WithMouseHint(Check(klID_PIECE_SELECT, wxTRANSLATE("&Select\tCtrl+LClick"))),
                      Normal(klID_SELECT_ALL, wxTRANSLATE("Select &All\tCtrl+A")),
                      Normal(klID_UNSELECT_ALL, wxTRANSLATE("&Unselect All")),
                      Normal(klID_PIECE_UNLOCK, wxTRANSLATE("Un&lock")),

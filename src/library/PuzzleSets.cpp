@@ -39,6 +39,12 @@ klPuzzleSet* klPuzzleSets::FindPuzzleSet(const wxString& name) const
     return nullptr;
 }
 
+klEdgeSet* klPuzzleSets::FindEdgeSet(const wxString& setName, const wxString& pieceSize) const
+{
+    const klPuzzleSet* set = FindPuzzleSet(setName);
+    return set ? set->FindEdgeSet(pieceSize) : nullptr;
+}
+
 klPuzzleSet* klPuzzleSets::GetPuzzleSet(int index) const
 {
     return index >= 0 && std::size_t(index) < m_sets.size() ? m_sets[std::size_t(index)].get() : nullptr;

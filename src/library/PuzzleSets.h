@@ -8,6 +8,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+class klEdgeSet;
 class klPuzzleSet;
 
 class klPuzzleSets : public wxObject
@@ -22,6 +23,9 @@ public:
 
     /// The first set whose name equals name exactly (case matters); null if none.
     klPuzzleSet* FindPuzzleSet(const wxString& name) const;
+    /// The edge set of that piece size in the set of that name (as the settings name them);
+    /// null when either is missing.
+    klEdgeSet* FindEdgeSet(const wxString& setName, const wxString& pieceSize) const;
 
     int GetCount() const { return int(m_sets.size()); }
     /// The set at that position in library order, or null.

@@ -3,6 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include "formats/BinaryReader.h"
@@ -99,6 +100,7 @@ bool klImageData::Load(wxImage& image) const
     if (m_bytes.empty() || m_type == kNone)
         return false;
     wxMemoryInputStream in(m_bytes.data(), m_bytes.size());
+    wxLogNull quiet;  // the caller tells the player in the game's words
     return image.LoadFile(in, wxBitmapType(m_type)) && image.IsOk();
 }
 

@@ -3,14 +3,14 @@
 #include <ctime>
 
 #include <wx/cmdproc.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
 #include "app/AppProgress.h"
+#include "browser/PuzzleBrowserDialog.h"
 #include "frame/MainFrame.h"
-#include "library/PuzzleSet.h"
+#include "library/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
 #include "model/NewPuzzle.h"
 #include "model/PuzzleGrid.h"
@@ -24,17 +24,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
 
 namespace {
 
-// The picker's file types until the puzzle browser takes over: the same four entries.
-const char* const kPictureFilter =
-    "JPEG files (*.jpg)|*.jp*|PNG files (*.png)|*.png|BMP files (*.bmp)|*.bmp|Puzzle templates (*.klt)|*.klt";
-const int kFilterCount = 4;
-
 klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
 {
     klSettings& settings = app.GetSettings();
     klCutOptions options;
-    if (const klPuzzleSet* set = app.GetPuzzleSets().FindPuzzleSet(settings.m_puzzleSet))
-        options.edgeSet = set->FindEdgeSet(settings.m_pieceSize);
+    options.edgeSet = app.GetPuzzleSets().FindEdgeSet(settings.m_puzzleSet, settings.m_pieceSize);
     options.displaySize = wxGetDisplaySize();
     options.saveAsJpeg = settings.m_saveAsJPEG;
     if (klMainFrame* frame = app.GetMainFrame())
@@ -117,25 +111,20 @@ bool klPuzzleDocument::RunNewPuzzleFlow()
 
 wxString klPuzzleDocument::ChoosePicture()
 {
-    // The puzzle browser takes the place of this plain file dialog once it exists.
     klApp& app = wxGetApp();
-    klSettings& settings = app.GetSettings();
-    if (settings.m_browserFilterIndex < 0 || settings.m_browserFilterIndex >= kFilterCount)
-        settings.m_browserFilterIndex = 0;
-    wxFileDialog dialog(app.GetTopWindow(), _("Please select an image for the new puzzle."), settings.m_puzzleDir,
-                        wxString(), kPictureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.SetTitle(_("Create New Puzzle"));
-    dialog.SetFilterIndex(settings.m_browserFilterIndex);
-    if (dialog.ShowModal() != wxID_OK)
+    klPuzzleBrowserDialog dialog;
+    if (!dialog.Create(app.GetTopWindow(), _("Create New Puzzle"), _("Please select an image for the new puzzle.")) ||
+        dialog.ShowModal() != wxID_OK)
         return wxString();
-    settings.m_browserFilterIndex = dialog.GetFilterIndex();
+    app.GetSettings().m_browserFilterIndex = dialog.GetFilterIndex();
     return dialog.GetPath();
 }
 
-bool klPuzzleDocument::AdjustProperties(const wxString&)
+bool klPuzzleDocument::AdjustProperties(const wxString& path)
 {
-    // The puzzle properties dialog is shown here once it exists; until then the settings stand.
-    return true;
+    const wxWindowID propertiesDialogId = 850;
+    klPuzzlePropertiesDialog dialog(path, wxGetApp().GetTopWindow(), propertiesDialogId, _("Puzzle Properties"));
+    return dialog.ShowModal() != wxID_CANCEL;
 }
 
 bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)
@@ -204,7 +193,7 @@ klTrayOrders klPuzzleDocument::GetTrayOrders() const
     return orders;
 }
 
-bool klPuzzleDocument::OnSaveDocument(const wxString& path)
+bool klPuzzleDocument::DoSaveDocument(const wxString& path)
 {
     klApp& app = wxGetApp();
     klSettings& settings = app.GetSettings();
@@ -217,7 +206,6 @@ bool klPuzzleDocument::OnSaveDocument(const wxString& path)
                       settings.m_appDisplayName, wxOK | wxICON_EXCLAMATION, app.GetTopWindow());
         return false;
     }
-    Modify(false);
     settings.m_lastFile = path;
     return true;
 }
@@ -288,9 +276,7 @@ void klPuzzleDocument::OnTimeUp()
     klPuzzleCanvas* tray = app.GetMainFrame()->GetCurrentTray();
     if (tray && tray->IsDragging())
         tray->FinishDrag(tray->GetLastMousePoint(), false);
-    for (klPuzzleCanvas* each : {app.GetMainFrame()->GetTray1(), app.GetMainFrame()->GetTray2()})
-        if (each)
-            each->GetAssist().StopAutocomplete();
+    app.GetMainFrame()->StopAutocomplete();
     if (!m_puzzle || m_puzzle->IsCompleted() || m_puzzle->IsTimeUp() ||
         m_puzzle->GetTimerMode() != klTIMER_BEAT_THE_CLOCK)
         return;

@@ -18,7 +18,6 @@ public:
     klPuzzleDocument();
     ~klPuzzleDocument() override;
 
-    bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
     /// A new document gets its puzzle in OnCreate; nothing to do here.
     bool OnNewDocument() override { return true; }
@@ -42,6 +41,11 @@ public:
     void OnTimeUp();
     /// The time played so far: the running clock's reading, else the time the puzzle has kept.
     int GetPlayingTime() const;
+
+protected:
+    /// Writes the puzzle file. The library's save around it marks the document saved to path, so
+    /// the next save goes there without asking.
+    bool DoSaveDocument(const wxString& path) override;
 
 private:
     bool RunNewPuzzleFlow();

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
@@ -29,6 +30,11 @@ enum { kTop = 0, kRight = 1, kBottom = 2, kLeft = 3, kGridSides = 4 };
 
 /// Pictures are rescaled only to sizes below this on both axes.
 constexpr int kMaxScaledSide = 5000;
+
+bool IsRescalable(const wxSize& size)
+{
+    return size.x > 0 && size.x < kMaxScaledSide && size.y > 0 && size.y < kMaxScaledSide;
+}
 
 /// Progress and messages of one cut: the progress goes to the observer when there is one, and
 /// every failure message closes the progress first.
@@ -65,17 +71,11 @@ bool FitsSlot(const klEdge* edge, int length, int breadth, int t)
     return edge && length > 0 && breadth > 0 && length <= 2 * t - t / 2 && breadth <= t;
 }
 
-/// Whether the file's header declares more pixels than a puzzle may have.
-bool IsPictureTooLarge(const wxString& path, int imageType)
+/// Decodes the picture without wx's log: the game tells the player once, in its own words.
+bool DecodePicture(const wxString& path, int imageType, wxImage& image)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    std::vector<std::uint8_t> head(klPictureHeaderBytes);
-    head.resize(file.Read(head.data(), head.size()));
-    int width = 0, height = 0;
-    return klPictureSizeFromHeader(head, imageType, width, height)
-           && (long long)width * height > klPuzzleGrid::kMaxPicturePixels;
+    wxLogNull quiet;
+    return image.LoadFile(path, wxBitmapType(imageType)) && image.IsOk();
 }
 
 } // namespace
@@ -97,6 +97,41 @@ wxSize klPuzzleGrid::GetPuzzleSize(const wxSize& image, int percent, const wxSiz
     }
     const int height = int(f * display.y);
     return wxSize(int(double(image.x) / image.y * height), height);
+}
+
+wxSize klPuzzleGrid::GetCutPictureSize(const wxSize& image, int percent, const wxSize& display)
+{
+    const wxSize wanted = GetPuzzleSize(image, percent, display);
+    return IsRescalable(wanted) ? wanted : image;
+}
+
+int klPuzzleGrid::GetCellWidth(const klEdgeSet& edgeSet)
+{
+    const klEdge* first = edgeSet.GetHorizontalEdge(0);
+    return first ? first->GetWidth() : 0;
+}
+
+wxSize klPuzzleGrid::GetGridSize(const wxSize& picture, int t)
+{
+    if (t <= 0)
+        return wxSize(0, 0);
+    return wxSize(std::max(picture.x, 0) / t, std::max(picture.y, 0) / t);
+}
+
+bool klPuzzleGrid::ReadPictureSize(const wxString& path, int imageType, wxSize& size)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    std::vector<std::uint8_t> head(klPictureHeaderBytes);
+    head.resize(file.Read(head.data(), head.size()));
+    return klPictureSizeFromHeader(head, imageType, size.x, size.y);
+}
+
+bool klPuzzleGrid::IsPictureTooLarge(const wxString& path, int imageType)
+{
+    wxSize size;
+    return ReadPictureSize(path, imageType, size) && (long long)size.x * size.y > kMaxPicturePixels;
 }
 
 void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
@@ -144,7 +179,7 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
     if (IsPictureTooLarge(m_picturePath, imageType))
         return report.Fail(loadMessage);
     wxImage image;
-    if (!image.LoadFile(m_picturePath, wxBitmapType(imageType)) || !image.IsOk())
+    if (!DecodePicture(m_picturePath, imageType, image))
         return report.Fail(loadMessage);
     if ((long long)image.GetWidth() * image.GetHeight() > kMaxPicturePixels)
         return report.Fail(loadMessage);
@@ -154,8 +189,7 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         (flags & klCREATE_GIVEN_SIZE) ? size : GetPuzzleSize(image.GetSize(), percent, options.displaySize);
     m_width = wanted.x;
     m_height = wanted.y;
-    if (m_width > 0 && m_width < kMaxScaledSide && m_height > 0 && m_height < kMaxScaledSide
-        && image.GetSize() != wanted)
+    if (IsRescalable(wanted) && image.GetSize() != wanted)
         image.Rescale(m_width, m_height, wxIMAGE_QUALITY_NEAREST);
     if (!image.IsOk())
         return report.Fail(wxString::Format(
@@ -214,13 +248,13 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     if (!m_edgeSet || m_picture.IsEmpty())
         return false;
 
-    const klEdge* first = m_edgeSet->GetHorizontalEdge(0);
-    const int t = first ? first->GetWidth() : 0;
+    const int t = GetCellWidth(*m_edgeSet);
     m_cellSize = wxSize(t, t);
     m_bitmapSize = wxSize(2 * t, 2 * t);
     if (t > 0 && columns == -1 && rows == -1) {
-        columns = m_picture.GetWidth() / t;
-        rows = m_picture.GetHeight() / t;
+        const wxSize grid = GetGridSize(wxSize(m_picture.GetWidth(), m_picture.GetHeight()), t);
+        columns = grid.x;
+        rows = grid.y;
     }
     m_columns = std::max(columns, 0);
     m_rows = std::max(rows, 0);
@@ -274,7 +308,8 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         return report.Fail(noMemory);
     }
     report.Advance(5);
-    if (m_edgeSet->HasToothedEdges())
+    // A saved puzzle is the player's: its edges stay as they were, whatever the edge set holds.
+    if (newGrid && m_edgeSet->HasToothedEdges())
         ToothedPass();
 
     const double start = report.Get();

@@ -32,6 +32,19 @@ public:
     /// The size a picture gets on screen: percent -1 keeps it; otherwise the longer side of the
     /// picture becomes that percentage of the display's side and the other side follows.
     static wxSize GetPuzzleSize(const wxSize& image, int percent, const wxSize& display);
+    /// The size Create cuts a picture at: its puzzle size, or its own size when the puzzle size
+    /// is empty or too large to rescale to.
+    static wxSize GetCutPictureSize(const wxSize& image, int percent, const wxSize& display);
+    /// The side t of the square cells an edge set cuts: the width of its first horizontal edge,
+    /// 0 when it has none.
+    static int GetCellWidth(const klEdgeSet& edgeSet);
+    /// Columns and rows of whole cells of side t in a picture of that size; 0 x 0 when t <= 0.
+    static wxSize GetGridSize(const wxSize& picture, int t);
+    /// The size the header of the picture file declares; false when it cannot be read.
+    static bool ReadPictureSize(const wxString& path, int imageType, wxSize& size);
+    /// Whether the file's header declares more pixels than a puzzle may have; such a picture is
+    /// refused before a decoder spends the memory.
+    static bool IsPictureTooLarge(const wxString& path, int imageType);
 
     /// Loads the picture, scales it, and cuts it with BuildPieces. Every failure has been shown
     /// to the player when this returns false, except a missing file or an unknown image type.

@@ -1,7 +1,9 @@
 #include "play/HighScoresListCtrl.h"
 
+#include <algorithm>
 #include <vector>
 
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include "play/HighScores.h"
@@ -67,12 +69,18 @@ void klHighScoresListCtrl::AddRows()
 void klHighScoresListCtrl::FitColumns()
 {
     // The desktop's font may need more room than the columns' own widths give.
+    int columnsWidth = 0;
     for (int column = 0; column < kColumnCount; ++column) {
         const int least = GetColumnWidth(column);
         SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
         if (GetColumnWidth(column) < least)
             SetColumnWidth(column, least);
+        columnsWidth += GetColumnWidth(column);
     }
+    // The list then grows until every column shows in full beside its border and scroll bar.
+    const int chrome = GetSize().x - GetClientSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const wxSize least = GetMinSize();
+    SetMinSize(wxSize(std::max(least.x, columnsWidth + chrome), least.y));
 }
 
 klHighScore* klHighScoresListCtrl::GetScore(long row) const

@@ -24,7 +24,8 @@ const int kPanelId = 503;
 
 klPreviewFrame::klPreviewFrame(klPuzzleView* view, klPuzzle* puzzle, wxWindow* parent, wxWindowID id,
                                const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : wxMiniFrame(parent, id, title, pos, size, style | wxFRAME_TOOL_WINDOW), m_view(view), m_puzzle(puzzle)
+    : wxMiniFrame(parent, id, title, pos, size, style | wxFRAME_TOOL_WINDOW | wxRESIZE_BORDER), m_view(view),
+      m_puzzle(puzzle)
 {
     m_panel = new klPreviewPanel(this, kPanelId, puzzle);
     const int width = wxGetApp().GetSettings().m_previewSize;
@@ -48,8 +49,14 @@ void klPreviewFrame::SetPreviewWidth(int width, bool resize)
     m_zoom = scale.zoom;
     m_width = scale.width;
     wxGetApp().GetSettings().m_previewSize = m_width;
-    if (resize)
-        SetClientSize(int(picture.x * m_zoom), int(picture.y * m_zoom));
+    if (!resize)
+        return;
+    // GTK shrinks only a resizable window, so the frame is one whose smallest and largest
+    // size are the picture's: it follows the clicks, and a drag on its border changes nothing.
+    const wxSize client(int(picture.x * m_zoom), int(picture.y * m_zoom));
+    const wxSize frame = ClientToWindowSize(client);
+    SetSizeHints(frame, frame);
+    SetClientSize(client);
 }
 
 void klPreviewFrame::Zoom(bool larger)

@@ -12,6 +12,9 @@ wxBEGIN_EVENT_TABLE(klPreviewPanel, wxScrolledWindow)
     EVT_CHAR(klPreviewPanel::OnChar)
     EVT_LEFT_DOWN(klPreviewPanel::OnLeftDown)
     EVT_RIGHT_DOWN(klPreviewPanel::OnRightDown)
+    // GTK turns the second of two quick clicks into a double click: it is one more step.
+    EVT_LEFT_DCLICK(klPreviewPanel::OnLeftDown)
+    EVT_RIGHT_DCLICK(klPreviewPanel::OnRightDown)
 wxEND_EVENT_TABLE()
 
 klPreviewPanel::klPreviewPanel(wxWindow* parent, wxWindowID id, klPuzzle* puzzle)

@@ -191,11 +191,9 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    if (m_assist.IsAutocompleteRunning()) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            m_assist.StopAutocomplete();
+    // Keys do nothing while the pieces fly; Escape, which stops them, is the main frame's.
+    if (m_assist.IsAutocompleteRunning())
         return;
-    }
     switch (event.GetKeyCode()) {
     case WXK_SPACE:
         ShowOtherTray();
@@ -208,6 +206,10 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
             UnselectAll();
         break;
     }
+    case 'p':
+        if (m_view)
+            m_view->ShowPreview();
+        break;
     default:
         event.Skip();
     }

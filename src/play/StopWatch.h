@@ -58,6 +58,8 @@ public:
     wxString GetDisplayText() const;
 
     bool Enable(bool enable = true) override;
+    /// The clock takes no keys: a click on it leaves the keyboard with the tray.
+    bool AcceptsFocus() const override { return false; }
 
     klStopWatchState SaveState() const;
     /// Takes over a clock's state; a running clock goes on from the saved reading.

@@ -19,7 +19,6 @@
 #include "play/CommandHost.h"
 #include "play/Autocomplete.h"
 #include "play/AutocompleteTimer.h"
-#include "play/CommandBlocker.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 
@@ -173,6 +172,8 @@ bool klTrayAssist::StartAutocomplete()
         return false;
     }
     BlockCommands(true);
+    // Escape must reach the game to stop the pieces, even when no window had the keyboard.
+    m_canvas.SetFocus();
     return true;
 }
 
@@ -213,24 +214,20 @@ void klTrayAssist::StopClockAtFinish()
 
 void klTrayAssist::BlockCommands(bool block)
 {
+    // Autocomplete counts as a running command, so the command guard keeps every other one out:
+    // menus, their accelerators and the toolbar alike, wherever the keyboard focus is.
+    if (block)
+        m_runningCommand.emplace();
+    else
+        m_runningCommand.reset();
     auto* frame = wxDynamicCast(m_canvas.GetParent(), klMainFrame);
     if (!frame)
         return;
     if (wxMenuBar* menus = frame->GetMenuBar())
         for (std::size_t i = 0; i < menus->GetMenuCount(); ++i)
             menus->EnableTop(i, !block);
-    wxToolBar* toolbar = frame->GetToolBar();
-    if (!toolbar)
-        return;
-    toolbar->Enable(!block);
-    if (block && !m_blocker) {
-        m_blocker = new klCommandBlocker;
-        toolbar->PushEventHandler(m_blocker);
-    } else if (!block && m_blocker) {
-        toolbar->RemoveEventHandler(m_blocker);
-        delete m_blocker;
-        m_blocker = nullptr;
-    }
+    if (wxToolBar* toolbar = frame->GetToolBar())
+        toolbar->Enable(!block);
 }
 
 void klTrayAssist::Restart()

@@ -7,13 +7,14 @@
 // klAutocomplete; this class adds the window's part.
 
 #include <memory>
+#include <optional>
 
+#include "frame/CommandGuard.h"
 #include "model/Random.h"
 #include "play/ArrangeRules.h"
 
 class klAutocomplete;
 class klAutocompleteTimer;
-class klCommandBlocker;
 class klPuzzleCanvas;
 class wxCommandEvent;
 class wxUpdateUIEvent;
@@ -55,7 +56,7 @@ private:
     bool HasPieces() const;
     /// A finished timed puzzle keeps its time and its clock stops.
     void StopClockAtFinish();
-    /// The menus and the toolbar are off while autocomplete runs.
+    /// No command runs while autocomplete does; the menus and the toolbar show it.
     void BlockCommands(bool block);
 
     void OnShowAdjacent(wxCommandEvent& event);
@@ -79,6 +80,6 @@ private:
     klRandom m_random;
     std::unique_ptr<klAutocomplete> m_autocomplete;
     std::unique_ptr<klAutocompleteTimer> m_timer;
-    /// Owned by the toolbar's handler chain while pushed.
-    klCommandBlocker* m_blocker = nullptr;
+    /// Held while autocomplete runs: no command may start meanwhile.
+    std::optional<klCommandScope> m_runningCommand;
 };

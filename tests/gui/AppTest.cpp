@@ -1,8 +1,11 @@
 #include <wx/dir.h>
+#include <wx/display.h>
+#include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include "../unit/LogRecorder.h"
 #include "GameTest.h"
 #include "app/App.h"
 #include "frame/CommandGuard.h"
@@ -55,6 +58,25 @@ TEST_F(AppStart, ClosingSavesTheSettingsAsACleanExit)
     EXPECT_EQ(stored->ReadLong("Windows/WindowY", -1), placed.y);
     EXPECT_EQ(stored->ReadLong("Windows/WindowWidth", -1), placed.width);
     EXPECT_EQ(stored->ReadLong("Windows/WindowHeight", -1), placed.height);
+}
+
+TEST_F(AppStart, FirstWindowTakesMostOfTheDesktopAndLaterOnesOpenWhereTheyWere)
+{
+    ASSERT_TRUE(StartGame());
+    const wxRect work = wxDisplay().GetClientArea();
+    const wxRect first = Frame().GetRect();
+    // Four fifths of the work area each way, centred in it.
+    EXPECT_NEAR(first.width, work.width * 0.8, 1);
+    EXPECT_NEAR(first.height, work.height * 0.8, 1);
+    EXPECT_NEAR(first.x - work.x, work.GetRight() - first.GetRight(), 1);
+    EXPECT_NEAR(first.y - work.y, work.GetBottom() - first.GetBottom(), 1);
+
+    const wxRect placed(40, 50, 700, 520);
+    Frame().SetSize(placed);
+    Pump();
+    ASSERT_TRUE(StopGame());
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Frame().GetRect(), placed);
 }
 
 TEST_F(AppStart, SecondStartKeepsWhatTheFirstSavedAndCopiesNoSamples)
@@ -110,4 +132,17 @@ TEST_F(AppStart, MissingPictureOnTheCommandLineIsReported)
         }
     }
     EXPECT_TRUE(reported);
+}
+
+TEST_F(AppStart, PictureThatDoesNotDecodeIsReportedOnceInTheGamesWords)
+{
+    const wxString picture = m_folder + "/Broken.png";
+    ASSERT_TRUE(wxFile(picture, wxFile::write).Write("not a picture"));
+    klLogRecorder log;
+
+    ASSERT_TRUE(StartGame({picture}));
+    EXPECT_EQ(m_messages.GetTexts(), std::vector<wxString>{"Sorry, could not load jigsaw image " + picture
+                                                            + ".\nThere may be insufficient memory."});
+    EXPECT_TRUE(log.GetShown().empty()) << "wx's log window would show: " << log.GetShown()[0];
+    EXPECT_EQ(Document(), nullptr);
 }

@@ -286,3 +286,38 @@ TEST_F(Completion, ScoresDialogListsSortsAndDeletesScores)
     EXPECT_EQ(table.GetScores()[0]->m_name, "bo");
     EXPECT_EQ(table.GetScores()[1]->m_name, "Cy");
 }
+
+TEST_F(Completion, ScoresDialogShowsEveryColumnInFull)
+{
+    ASSERT_TRUE(StartGame());
+    klHighScores& table = App().GetSettings().m_highScores;
+    for (int i = 0; i < 20; ++i)  // more rows than the list has room for: it may need a scroll bar
+        table.Add("Annabel", "/home/annabel/Puzzles/Harbour at Dawn", 7325000,
+                  wxDateTime(28, wxDateTime::Dec, 2026), 1200);
+
+    int columnsWidth = 0, rowsWidth = 0;
+    g_DialogAnswer = [&](wxDialog* dialog) {
+        auto* scores = wxDynamicCast(dialog, klHighScoresDialog);
+        if (!scores)
+            return int(wxID_NONE);
+        // Shown for real, so that GTK lays out the header, the rows and the scroll bar.
+        dialog->Show();
+        PumpFor(300);
+        klHighScoresListCtrl* list = scores->GetList();
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            columnsWidth += list->GetColumnWidth(column);
+        // The rows are drawn in the list's tallest child; the header sits above it.
+        wxWindow* rows = nullptr;
+        for (wxWindow* child : list->GetChildren()) {
+            if (!rows || child->GetSize().y > rows->GetSize().y)
+                rows = child;
+        }
+        rowsWidth = rows ? rows->GetClientSize().x : 0;
+        dialog->Hide();
+        return int(wxID_OK);
+    };
+    SendCommand(klID_SHOW_SCORES);
+
+    EXPECT_GT(columnsWidth, 0);
+    EXPECT_LE(columnsWidth, rowsWidth);
+}

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -18,9 +19,12 @@ std::function<int(wxDialog*)> g_DialogAnswer;
 
 void klGameTest::SetUp()
 {
-    // Starting without a file asks for a picture; these tests start with none.
+    // Starting without a file asks for a picture; these tests start with none. A picture given
+    // is cut with the settings as they stand.
     g_DialogAnswer = [](wxDialog* dialog) {
-        return dialog->GetTitle() == "Create New Puzzle" ? wxID_CANCEL : wxID_NONE;
+        if (dialog->GetTitle() == "Create New Puzzle")
+            return int(wxID_CANCEL);
+        return dialog->GetTitle() == "Puzzle Properties" ? int(wxID_OK) : int(wxID_NONE);
     };
     m_folder = wxFileName::CreateTempFileName("game");
     wxRemoveFile(m_folder);
@@ -135,6 +139,29 @@ bool klGameTest::SendCommand(int id, bool checked)
     const bool handled = Frame().ProcessWindowEvent(event);
     Pump();
     return handled;
+}
+
+int klGameTest::SaveFromMenu(const wxString& path)
+{
+    int asked = 0;
+    const std::function<int(wxDialog*)> others = g_DialogAnswer;
+    g_DialogAnswer = [&](wxDialog* dialog) {
+        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        if (!files)
+            return others ? others(dialog) : wxID_NONE;
+        ++asked;
+        files->SetPath(path);
+        // GTK's chooser takes the new folder in on its own time; until then it has no path.
+        for (int i = 0; i < 100 && files->GetPath() != path; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        EXPECT_EQ(files->GetPath(), path);
+        return int(wxID_OK);
+    };
+    SendCommand(wxID_SAVE);
+    g_DialogAnswer = others;
+    return asked;
 }
 
 klGameTest::UiState klGameTest::QueryCommand(int id)

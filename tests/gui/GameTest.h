@@ -18,8 +18,13 @@ class klMainFrame;
 class wxFileConfig;
 
 /// Answers a modal dialog in place of the player; wxID_NONE lets it count as unexpected. A game
-/// test cancels the new-puzzle picker unless the test says otherwise.
+/// test cancels the new-puzzle picker and accepts the puzzle properties as they stand unless the
+/// test says otherwise.
 extern std::function<int(wxDialog*)> g_DialogAnswer;
+
+/// An answer that lets the dialog run for real: the test works it from inside its modal loop
+/// (App().CallAfter) and it ends as the player ends it.
+constexpr int klSHOW_DIALOG = -100;
 
 class klGameTest : public ::testing::Test
 {
@@ -47,6 +52,9 @@ protected:
     klPuzzleDocument* Document();
     /// Sends a menu or toolbar command to the main frame as a click would.
     bool SendCommand(int id, bool checked = false);
+    /// Chooses File > Save as the player does; a file dialog it opens is answered with path.
+    /// Returns how many file dialogs were shown.
+    int SaveFromMenu(const wxString& path);
     /// Asks the main frame for the state of a command, as a menu about to open does.
     struct UiState {
         bool enabled;

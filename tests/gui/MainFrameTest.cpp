@@ -5,6 +5,7 @@
 #include <wx/testing.h>
 #include <wx/splash.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "GameTest.h"
 #include "app/App.h"
@@ -100,9 +101,9 @@ TEST_F(MainFrame, MenuBarHasEveryMenuItemInOrder)
 TEST_F(MainFrame, PopUpMenusOfTheTraysAreBuiltAtStartUp)
 {
     ASSERT_TRUE(StartGame());
-    // The mouse hints ("Ctrl+RClick") are no keys; wx keeps only the labels of such items.
+    // The mouse hints ("Ctrl+RClick") are no keys: they are shown as part of the label.
     const std::vector<wxString> pieceMenu = {
-        "700 &Transfer To Other Tray", "701 &Select (check)",
+        "700 &Transfer To Other Tray    Ctrl+RClick", "701 &Select    Ctrl+LClick (check)",
         "5036 Select &All\tCtrl+A", "625 &Unselect All", "702 Un&lock", "627 L&ock to Tray (check)",
         "----", "704 Show Adjacent &Pieces", "----", "711 Bring to &Front", "712 Send to &Back", "----",
         "631 Show F&ull Screen\tCtrl+G (check)", "----", "751 Puzzle S&ettings..."};
@@ -201,24 +202,57 @@ TEST_F(MainFrame, TraysSwitchByMenuToolbarAndToggle)
     EXPECT_FALSE(tray2->IsShown());
     EXPECT_EQ(tray1->GetSize(), Frame().GetClientSize());
 
+    wxToolBar* toolBar = Frame().GetToolBar();
+    ASSERT_TRUE(toolBar);
     const struct {
         int command;
+        bool fromToolBar;
         klPuzzleCanvas* expected;
     } steps[] = {
-        {605, tray2},  // Show Tray 2
-        {605, tray1},  // the pressed toolbar toggle shows the other tray
-        {606, tray2},  // Toggle Tray
-        {606, tray1},
-        {604, tray2},
+        {605, false, tray2},  // Show Tray 2
+        {605, true, tray1},   // the pressed toolbar toggle shows the other tray
+        {606, false, tray2},  // Toggle Tray
+        {606, false, tray1},
+        {604, true, tray2},
+        {604, false, tray1},
+        {604, false, tray1},  // the menu item of the shown tray keeps it
     };
     for (const auto& step : steps) {
-        SendCommand(step.command);
+        if (step.fromToolBar) {
+            // What a click on a toolbar button calls.
+            toolBar->OnLeftClick(step.command, false);
+            Pump();
+        } else {
+            SendCommand(step.command);
+        }
         klPuzzleCanvas* other = step.expected == tray1 ? tray2 : tray1;
         EXPECT_EQ(Frame().GetCurrentTray(), step.expected) << step.command;
         EXPECT_TRUE(step.expected->IsShown());
         EXPECT_FALSE(other->IsShown());
         EXPECT_EQ(QueryCommand(604).checked, step.expected == tray1);
         EXPECT_EQ(QueryCommand(605).checked, step.expected == tray2);
+    }
+}
+
+TEST_F(MainFrame, CtrlOneAndCtrlTwoShowTheirOwnTrayHoweverLateTheyAreHandled)
+{
+    ASSERT_TRUE(StartGame());
+    klPuzzleCanvas* tray1 = Frame().GetTray1();
+    klPuzzleCanvas* tray2 = Frame().GetTray2();
+    Frame().Raise();
+    tray1->SetFocus();
+    PumpFor(100);
+
+    const struct {
+        char key;
+        klPuzzleCanvas* expected;
+    } presses[] = {{'1', tray1}, {'2', tray2}, {'2', tray2}, {'1', tray1}, {'1', tray1}};
+    wxUIActionSimulator keys;
+    for (const auto& press : presses) {
+        // The whole press, Control released, reaches the X server before the game looks at it.
+        keys.Char(press.key, wxMOD_CONTROL);
+        PumpFor(100);
+        EXPECT_EQ(Frame().GetCurrentTray(), press.expected) << "Ctrl+" << press.key;
     }
 }
 

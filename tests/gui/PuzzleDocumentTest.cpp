@@ -1,5 +1,7 @@
 // Puzzles through the document manager: made from a picture, saved, closed and opened again,
 // with both trays as the player left them.
+#include <algorithm>
+
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -8,6 +10,7 @@
 #include "app/App.h"
 #include "app/DocManager.h"
 #include "app/PuzzleView.h"
+#include "formats/PuzzleFile.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzleDocument.h"
@@ -75,11 +78,9 @@ TEST_F(PuzzleDocumentTest, SavedPuzzleOpensWithBothTraysAsTheyWere)
     const std::vector<Placed> expected1 = Contents(tray1), expected2 = Contents(tray2);
 
     const wxString saved = m_folder + "/kept.mko";
-    document->SetFilename(saved);
-    document->SetDocumentSaved(true);
-    document->Modify(true);
-    ASSERT_TRUE(document->Save());
+    ASSERT_EQ(SaveFromMenu(saved), 1) << "the first save asks for a name";
     EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->GetDocumentSaved());
     EXPECT_EQ(App().GetSettings().m_lastFile, saved);
 
     SendCommand(wxID_CLOSE);
@@ -99,6 +100,45 @@ TEST_F(PuzzleDocumentTest, SavedPuzzleOpensWithBothTraysAsTheyWere)
     EXPECT_TRUE(Frame().GetTitle().Contains("kept"));
     EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), saved);
     EXPECT_TRUE(m_messages.GetTexts().empty());
+}
+
+TEST_F(PuzzleDocumentTest, SavedNewPuzzleSavesToItsFileWithoutAskingAgain)
+{
+    ASSERT_TRUE(StartGame({WritePicture("Meadow.png")}));
+    klPuzzleDocument* document = Document();
+    ASSERT_TRUE(document && document->GetPuzzle());
+    const wxString saved = m_folder + "/meadow.mko";
+    ASSERT_EQ(SaveFromMenu(saved), 1);
+    EXPECT_EQ(document->GetFilename(), saved);
+    EXPECT_FALSE(document->IsModified());
+
+    // The player drags the topmost piece a little way.
+    klPuzzleCanvas* tray = Frame().GetTray1();
+    klPuzzlePiece* piece = tray->GetPieces().back();
+    const wxPoint before = piece->GetPosition();
+    const wxPoint press = before + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
+    const std::pair<wxEventType, wxPoint> gesture[] = {
+        {wxEVT_LEFT_DOWN, {0, 0}}, {wxEVT_MOTION, {5, 0}}, {wxEVT_MOTION, {40, 30}}, {wxEVT_LEFT_UP, {40, 30}}};
+    for (const auto& [type, offset] : gesture) {
+        wxMouseEvent event(type);
+        event.SetPosition(press + offset);
+        event.SetEventObject(tray);
+        event.m_leftDown = type != wxEVT_LEFT_UP;
+        tray->GetEventHandler()->ProcessEvent(event);
+    }
+    ASSERT_NE(piece->GetPosition(), before);
+    ASSERT_TRUE(document->IsModified());
+
+    const wxString elsewhere = m_folder + "/elsewhere.mko";
+    EXPECT_EQ(SaveFromMenu(elsewhere), 0) << "a saved puzzle saves to its own file";
+    EXPECT_FALSE(wxFileExists(elsewhere));
+    EXPECT_FALSE(document->IsModified());
+    klPuzzleFile file;
+    ASSERT_EQ(file.Load(saved), klPuzzleFileError::None);
+    const auto record = std::find_if(file.pieces.begin(), file.pieces.end(),
+                                     [piece](const klPieceRecord& r) { return r.id == piece->GetId(); });
+    ASSERT_NE(record, file.pieces.end());
+    EXPECT_EQ(wxPoint(record->x, record->y), piece->GetPosition()) << "the file has the piece where it now lies";
 }
 
 TEST_F(PuzzleDocumentTest, PictureNamedLikeAPuzzleFileIsNotOpened)

@@ -151,10 +151,7 @@ TEST_F(TimedPlay, SavedCountdownResumesWithTheTimeLeftAndCountsTheWholePlay)
     Clock().StartCountdown(600000, 180000);  // three minutes played
     Clock().Pause(true);
     const wxString saved = m_folder + "/timed.mko";
-    Document()->SetFilename(saved);
-    Document()->SetDocumentSaved(true);
-    Document()->Modify(true);
-    ASSERT_TRUE(Document()->Save());
+    ASSERT_EQ(SaveFromMenu(saved), 1);
     SendCommand(wxID_CLOSE);
     EXPECT_FALSE(Clock().IsRunning());
 
@@ -188,10 +185,7 @@ TEST_F(TimedPlay, SavedPuzzlePastItsCountdownResumesCountingUp)
     Puzzle().SetElapsedTime(90000);
     Document()->StopClock();
     const wxString saved = m_folder + "/overrun.mko";
-    Document()->SetFilename(saved);
-    Document()->SetDocumentSaved(true);
-    Document()->Modify(true);
-    ASSERT_TRUE(Document()->Save());
+    ASSERT_EQ(SaveFromMenu(saved), 1);
     SendCommand(wxID_CLOSE);
 
     ASSERT_TRUE(App().GetDocManager()->CreateDocument(saved, wxDOC_SILENT));

@@ -1,15 +1,20 @@
 // The tray's help for the player in the running game: finding lost pieces after the window
 // shrank, the restart question, and autocomplete finishing a puzzle.
+#include <functional>
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/time.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "PuzzleGameTest.h"
 #include "app/App.h"
 #include "dialogs/RestartDialog.h"
+#include "formats/FileBytes.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/Settings.h"
@@ -17,8 +22,16 @@
 #include "model/PuzzlePiece.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
+#include "play/StopWatch.h"
 
 namespace {
+
+std::vector<std::uint8_t> ReadAll(const wxString& path)
+{
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(klReadFileBytes(path, 1 << 24, bytes), klFileBytesResult::Ok) << path;
+    return bytes;
+}
 
 class TrayAssistTest : public klPuzzleGameTest
 {
@@ -27,6 +40,22 @@ protected:
     {
         const wxCommand* command = document->GetCommandProcessor()->GetCurrentCommand();
         return command ? command->GetName() : wxString();
+    }
+    /// Lays every piece out in a row along the top edge, far from its place.
+    void Scatter()
+    {
+        for (const auto& piece : puzzle->GetPieces())
+            piece->SetPosition(wxPoint(5 + 3 * piece->GetId(), 5));
+        tray->RedrawArea();
+    }
+    /// Types a key on the keyboard; the pointer rests over the game, where the keys go.
+    void Type(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator keyboard;
+        keyboard.MouseMove(tray->ClientToScreen(wxPoint(tray->GetClientSize().x - 5, tray->GetClientSize().y - 5)));
+        PumpFor(30);
+        keyboard.Char(key, modifiers);
+        PumpFor(80);
     }
 };
 
@@ -154,14 +183,13 @@ TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
 
 TEST_F(TrayAssistTest, EscapeOrAClickStopsAutocompleteAndUndoPutsThePiecesBack)
 {
+    Frame().Raise();
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick);
+        Scatter();
         std::vector<wxPoint> before;
-        for (const auto& piece : puzzle->GetPieces()) {
-            piece->SetPosition(wxPoint(5 + 3 * piece->GetId(), 5));
+        for (const auto& piece : puzzle->GetPieces())
             before.push_back(piece->GetPosition());
-        }
-        tray->RedrawArea();
         document->GetCommandProcessor()->ClearCommands();
 
         SendCommand(klID_AUTOCOMPLETE);
@@ -174,10 +202,8 @@ TEST_F(TrayAssistTest, EscapeOrAClickStopsAutocompleteAndUndoPutsThePiecesBack)
             press.SetEventObject(tray);
             tray->GetEventHandler()->ProcessEvent(press);
         } else {
-            wxKeyEvent key(wxEVT_CHAR);
-            key.m_keyCode = WXK_ESCAPE;
-            key.SetEventObject(tray);
-            tray->GetEventHandler()->ProcessEvent(key);
+            tray->SetFocus();
+            Type(WXK_ESCAPE);
         }
         EXPECT_FALSE(Frame().IsAutocompleteRunning());
         EXPECT_TRUE(Frame().GetMenuBar()->IsEnabledTop(0));
@@ -189,6 +215,62 @@ TEST_F(TrayAssistTest, EscapeOrAClickStopsAutocompleteAndUndoPutsThePiecesBack)
         for (const auto& piece : puzzle->GetPieces())
             after.push_back(piece->GetPosition());
         EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(TrayAssistTest, NoCommandRunsWhileAutocompleteMovesPiecesWhereverTheFocusIs)
+{
+    klStopWatch* clock = Frame().GetStopWatch();
+    ASSERT_TRUE(clock);
+    // Stands in for any window that has the keyboard focus and ignores keys, as the clock did.
+    auto* bystander = new wxButton(&Frame(), wxID_ANY, "Bystander", wxPoint(0, 0));
+    Frame().Raise();
+    const wxString saved = m_folder + "/flying.mko";
+    ASSERT_EQ(SaveFromMenu(saved), 1);
+    const struct {
+        const char* focus;
+        bool whileFlying;  // the focus moves there after autocomplete has started
+        std::function<void()> take;
+    } cases[] = {
+        {"a click on the clock", false, [&] {
+             wxUIActionSimulator mouse;
+             mouse.MouseMove(clock->ClientToScreen(wxPoint(clock->GetClientSize().x / 2, clock->GetClientSize().y / 2)));
+             PumpFor(30);
+             mouse.MouseClick();
+             PumpFor(80);
+             EXPECT_NE(wxWindow::FindFocus(), clock) << "the clock keeps no keyboard focus";
+         }},
+        {"a window beside the trays", true, [&] {
+             bystander->SetFocus();
+             PumpFor(50);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        Scatter();
+        SendCommand(klID_AUTO_ARRANGE);
+        ASSERT_EQ(LastCommandName(), "Auto Arrange") << "something for Ctrl+Z to take back";
+        ASSERT_EQ(SaveFromMenu(saved), 0);
+        const std::vector<std::uint8_t> before = ReadAll(saved);
+
+        if (!c.whileFlying)
+            c.take();
+        Type('u', wxMOD_CONTROL);
+        ASSERT_TRUE(Frame().IsAutocompleteRunning());
+        if (c.whileFlying)
+            c.take();
+        const wxCommand* current = document->GetCommandProcessor()->GetCurrentCommand();
+        for (const int key : {'z', 's', 'w'})
+            Type(key, wxMOD_CONTROL);
+        EXPECT_TRUE(Frame().IsAutocompleteRunning());
+        EXPECT_EQ(Document(), document) << "still open";
+        EXPECT_EQ(document->GetCommandProcessor()->GetCurrentCommand(), current) << "nothing undone";
+        EXPECT_EQ(ReadAll(saved), before) << "no pieces saved in mid-flight";
+
+        Type(WXK_ESCAPE);
+        EXPECT_FALSE(Frame().IsAutocompleteRunning());
+        EXPECT_EQ(LastCommandName(), "Autocomplete");
+        EXPECT_TRUE(Frame().GetMenuBar()->IsEnabledTop(0));
     }
 }
 

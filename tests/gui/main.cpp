@@ -31,6 +31,8 @@ protected:
     {
         if (g_DialogAnswer) {
             const int answer = g_DialogAnswer(dialog);
+            if (answer == klSHOW_DIALOG)
+                return wxID_NONE;
             if (answer != wxID_NONE)
                 return answer;
         }

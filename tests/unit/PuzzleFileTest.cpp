@@ -204,7 +204,8 @@ TEST(PuzzleFile, DamagedFilesAreRejected)
         {"right edge not in the edge set", [&](Bytes& b) { PutInt32(b, PieceField(at, 0, 23), 2); }},
         {"inner side with no edge", [&](Bytes& b) { PutInt32(b, PieceField(at, 1, 23), -1); }},
         {"edge on the border", [&](Bytes& b) { PutInt32(b, PieceField(at, 0, 24), 0); }},
-        {"trailing garbage", [](Bytes& b) { b.insert(b.end(), {0, 0, 0, 0}); }},
+        {"zeros in place of the last record",
+         [&](Bytes& b) { std::fill(b.begin() + std::ptrdiff_t(PieceField(at, 5, 0)), b.end(), 0); }},
     };
     for (const Case& c : cases) {
         Bytes bytes = sample::Bytes(good);
@@ -214,6 +215,29 @@ TEST(PuzzleFile, DamagedFilesAreRejected)
         EXPECT_TRUE(file.pieces.empty()) << c.name;
     }
     EXPECT_EQ(klPuzzleFileErrorMessage(klPuzzleFileError::Damaged), "Sorry, there was a problem opening the file.");
+}
+
+TEST(PuzzleFile, BytesAfterTheLastRecordAreIgnored)
+{
+    const std::vector<std::uint8_t> good = sample::Bytes(sample::File());
+    const Layout at = LayoutOf(sample::File());
+    const std::vector<std::uint8_t> lastRecord(good.begin() + std::ptrdiff_t(PieceField(at, 5, 0)), good.end());
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> tail;
+    } cases[] = {
+        {"one byte", {0}},
+        {"a count that promises more", {0xFF, 0xFF, 0xFF, 0x7F}},
+        {"the last record again", lastRecord},
+        {"a block of text", std::vector<std::uint8_t>(3000, 'x')},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = good;
+        bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+        klPuzzleFile file;
+        ASSERT_EQ(file.Read(bytes), klPuzzleFileError::None) << c.name;
+        EXPECT_EQ(sample::Bytes(file), good) << c.name << ": the same puzzle as without the tail";
+    }
 }
 
 TEST(PuzzleFile, RandomDamageIsReadSafely)

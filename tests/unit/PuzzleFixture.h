@@ -9,6 +9,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/wfstream.h>
+
+#include "formats/BinaryWriter.h"
 
 #include "library/EdgeSet.h"
 #include "model/PieceRecorder.h"
@@ -57,8 +60,8 @@ inline wxImage HorizontalStroke(int t, int h, int depth, bool up)
 }
 
 /// A loadable edge-set folder with `count` horizontal and vertical edges of cell size t; the
-/// first `toothed` of each list are toothed.
-inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed = 0)
+/// first `toothed` of each list are toothed (of the horizontal list only, unless verticalToothed).
+inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed = 0, bool verticalToothed = true)
 {
     wxString toothedNames;
     const int h = t / 2 & ~1;
@@ -68,7 +71,7 @@ inline void WriteEdgeSet(const wxString& folder, int t, int count, int toothed =
         hor.SaveFile(folder + "/" + horName, wxBITMAP_TYPE_PNG);
         hor.Rotate90(false).SaveFile(folder + "/" + verName, wxBITMAP_TYPE_PNG);
         if (i < toothed)
-            toothedNames += horName + ";" + verName + ";";
+            toothedNames += horName + ";" + (verticalToothed ? verName + ";" : wxString());
     }
     wxFFile cnf(folder + "/edges.cnf", "w");
     cnf.Write(wxString::Format("name=Test\nsize=Regular\nwidth=%d\nheight=%d\ntoothed=%s\n", t, t, toothedNames));
@@ -118,6 +121,30 @@ inline klCutOptions Options(klEdgeSet* edgeSet, wxSize tray = wxSize(1920, 1080)
 inline bool Cut(klPuzzleGrid& puzzle, const wxString& picture, klEdgeSet* edgeSet)
 {
     return puzzle.Create(picture, -1, -1, wxDefaultSize, 4, klCREATE_SETTINGS_EDGE_SET, Options(edgeSet));
+}
+
+inline std::vector<std::uint8_t> ReadAll(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::vector<std::uint8_t> bytes(std::size_t(file.Length()));
+    file.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+/// A puzzle template of that kind holding the picture bytes as a BMP, as WritePicture makes them.
+inline wxString WriteTemplate(const TempFolder& temp, const wxString& name, std::int32_t kind,
+                              const std::vector<std::uint8_t>& picture)
+{
+    const wxString path = temp.File(name);
+    wxFileOutputStream out(path);
+    klBinaryWriter writer(out);
+    writer.WriteString("PUZZLE TEMPLATE");
+    writer.WriteDouble(7.5);  // any version
+    writer.WriteInt32(kind);
+    writer.WriteInt32(1);  // BMP
+    writer.WriteInt32(std::int32_t(picture.size()));
+    writer.WriteBytes(picture);
+    return path;
 }
 
 /// Pending copies in two parallel lists, made on first need: what the undo machinery keeps.

@@ -127,6 +127,36 @@ TEST_F(PuzzleIOTest, ReopenedPuzzleHasBothTraysAsTheyWere)
     EXPECT_TRUE(SameMask(opened->GetMask(), puzzle.GetMask()));
 }
 
+TEST_F(PuzzleIOTest, ReopenedPuzzleKeepsItsEdgesWhenOnlyHorizontalEdgesAreToothed)
+{
+    // No vertical edge can give such a piece a toothed side, so a pass that tried again on every
+    // opening would draw new edges for a saved puzzle.
+    const wxString folder = temp.File("toothed");
+    wxFileName::Mkdir(folder);
+    fixture::WriteEdgeSet(folder, 20, 4, 1, false);
+    auto toothed = std::make_unique<klEdgeSet>(folder);
+    ASSERT_TRUE(toothed->Load());
+    klPuzzleGrid cut(random);
+    ASSERT_TRUE(fixture::Cut(cut, fixture::WritePicture(temp, 200, 100), toothed.get()));
+    klTrayOrders all;
+    bool someWithoutTooth = false;
+    for (int id = 0; id < cut.GetPieceCount(); ++id) {
+        all.tray1.push_back(cut.GetPiece(id));
+        someWithoutTooth |= cut.HasNoToothedSide(*cut.GetPiece(id), id / 10, id % 10);
+    }
+    ASSERT_TRUE(someWithoutTooth);
+    ASSERT_TRUE(klSavePuzzleFile(path, cut, all));
+
+    klTrayOrders orders;
+    std::unique_ptr<klPuzzle> opened = Open(path, orders);
+    ASSERT_TRUE(opened);
+    for (int id = 0; id < cut.GetPieceCount(); ++id) {
+        EXPECT_EQ(opened->GetPiece(id)->GetRightEdge(), cut.GetPiece(id)->GetRightEdge()) << id;
+        EXPECT_EQ(opened->GetPiece(id)->GetBottomEdge(), cut.GetPiece(id)->GetBottomEdge()) << id;
+    }
+    EXPECT_TRUE(SameMask(opened->GetMask(), cut.GetMask()));
+}
+
 TEST_F(PuzzleIOTest, RecordsFollowTrayOneThenTrayTwoInDrawingOrder)
 {
     klPuzzleFile file;

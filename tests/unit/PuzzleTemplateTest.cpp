@@ -7,7 +7,6 @@
 #include <wx/wfstream.h>
 
 #include "PuzzleFixture.h"
-#include "formats/BinaryWriter.h"
 #include "library/GridPuzzleTemplate.h"
 #include "library/PuzzleTemplateDocument.h"
 #include "model/NewPuzzle.h"
@@ -15,39 +14,16 @@
 
 namespace {
 
-std::vector<std::uint8_t> ReadAll(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::vector<std::uint8_t> bytes(std::size_t(file.Length()));
-    file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-wxString WriteTemplate(const fixture::TempFolder& temp, const wxString& name, std::int32_t kind,
-                       const std::vector<std::uint8_t>& picture)
-{
-    const wxString path = temp.File(name);
-    wxFileOutputStream out(path);
-    klBinaryWriter writer(out);
-    writer.WriteString("PUZZLE TEMPLATE");
-    writer.WriteDouble(7.5);  // any version
-    writer.WriteInt32(kind);
-    writer.WriteInt32(1);  // BMP, as the fixture writes its pictures
-    writer.WriteInt32(std::int32_t(picture.size()));
-    writer.WriteBytes(picture);
-    return path;
-}
-
 class PuzzleTemplateTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         picture = fixture::WritePicture(temp, 100, 60);
-        png = ReadAll(picture);
-        grid = WriteTemplate(temp, "Castle.KLT", 1, png);
-        kindTwo = WriteTemplate(temp, "other.klt", 2, png);
-        empty = WriteTemplate(temp, "empty.klt", 1, {});
+        png = fixture::ReadAll(picture);
+        grid = fixture::WriteTemplate(temp, "Castle.KLT", 1, png);
+        kindTwo = fixture::WriteTemplate(temp, "other.klt", 2, png);
+        empty = fixture::WriteTemplate(temp, "empty.klt", 1, {});
         photo = temp.File("photo.klt");
         wxCopyFile(picture, photo);
     }

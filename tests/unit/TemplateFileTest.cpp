@@ -22,6 +22,12 @@ std::vector<std::uint8_t> TemplateBytes(double version, std::int32_t kind, const
     return sample::BytesOf(out);
 }
 
+std::vector<std::uint8_t> Appended(std::vector<std::uint8_t> bytes, const std::vector<std::uint8_t>& tail)
+{
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+}
+
 void WriteFile(const wxString& path, const std::vector<std::uint8_t>& bytes)
 {
     wxFFile file(path, "wb");
@@ -50,8 +56,7 @@ TEST(TemplateFile, RejectsWhatIsNotAGridTemplate)
     const std::vector<std::uint8_t> png = sample::Png(16, 9);
     std::vector<std::uint8_t> longMagic = TemplateBytes(1.03, 1, png);
     longMagic[0] = 16;
-    std::vector<std::uint8_t> trailing = TemplateBytes(1.03, 1, png);
-    trailing.push_back(0);
+    const std::vector<std::uint8_t> good = TemplateBytes(1.03, 1, png);
     std::vector<std::uint8_t> hugePicture = TemplateBytes(1.03, 1, png);
     hugePicture[40] = 0x7F;
     const struct {
@@ -64,16 +69,38 @@ TEST(TemplateFile, RejectsWhatIsNotAGridTemplate)
         {"kind 2", TemplateBytes(1.03, 2, png), klTemplateFileError::UnknownKind},
         {"empty picture", TemplateBytes(1.03, 1, {}), klTemplateFileError::Damaged},
         {"huge picture length", hugePicture, klTemplateFileError::Damaged},
-        {"cut inside the header", std::vector<std::uint8_t>(trailing.begin(), trailing.begin() + 25),
+        {"cut inside the header", std::vector<std::uint8_t>(good.begin(), good.begin() + 25),
          klTemplateFileError::Damaged},
-        {"cut inside the picture", std::vector<std::uint8_t>(trailing.begin(), trailing.end() - 2),
+        {"cut inside the picture", std::vector<std::uint8_t>(good.begin(), good.end() - 2),
          klTemplateFileError::Damaged},
-        {"trailing garbage", trailing, klTemplateFileError::Damaged},
+        {"cut inside the picture, then padded", Appended(std::vector<std::uint8_t>(good.begin(), good.end() - 2), {0}),
+         klTemplateFileError::Damaged},
     };
     for (const auto& c : cases) {
         klTemplateFile file;
         EXPECT_EQ(file.Read(c.bytes), c.error) << c.name;
         EXPECT_TRUE(file.picture.bytes.empty()) << c.name;
+    }
+}
+
+TEST(TemplateFile, BytesAfterThePictureAreIgnored)
+{
+    const std::vector<std::uint8_t> png = sample::Png(16, 9);
+    const std::vector<std::uint8_t> good = TemplateBytes(1.03, 1, png);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> tail;
+    } cases[] = {
+        {"one byte", {0}},
+        {"a length that promises more", {0xFF, 0xFF, 0xFF, 0x7F}},
+        {"a second picture block", Appended({15, 0, 0, 0, 4, 0, 0, 0}, png)},
+    };
+    for (const auto& c : cases) {
+        klTemplateFile file;
+        ASSERT_EQ(file.Read(Appended(good, c.tail)), klTemplateFileError::None) << c.name;
+        EXPECT_EQ(file.kind, 1) << c.name;
+        EXPECT_EQ(file.picture.type, 15) << c.name;
+        EXPECT_EQ(file.picture.bytes, png) << c.name;
     }
 }
 

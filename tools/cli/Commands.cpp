@@ -100,12 +100,10 @@ int klRunMake(const klCliArguments& args)
     klPuzzleSets library;
     if (!LoadLibrary(args, library))
         return ReportCaught(input, messages, "cannot load the puzzle library " + LibraryFolder(args));
-    const wxString setName = StringOption(args, "--set", defaults.m_puzzleSet);
-    const klPuzzleSet* set = library.FindPuzzleSet(setName);
-
     const wxSize tray = SizeOption(args, "--tray", kDefaultTray);
     klCutOptions options;
-    options.edgeSet = set ? set->FindEdgeSet(StringOption(args, "--piece-size", defaults.m_pieceSize)) : nullptr;
+    options.edgeSet = library.FindEdgeSet(StringOption(args, "--set", defaults.m_puzzleSet),
+                                          StringOption(args, "--piece-size", defaults.m_pieceSize));
     options.displaySize = tray;
     options.traySize = tray;
     options.saveAsJpeg = defaults.m_saveAsJPEG;

@@ -1,0 +1,3 @@
+#include "browser/FileBrowserCacheBase.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(wxFileBrowserCacheBase, wxObject);

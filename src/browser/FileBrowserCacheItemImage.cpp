@@ -1,0 +1,3 @@
+#include "browser/FileBrowserCacheItemImage.h"
+
+wxIMPLEMENT_CLASS(wxFileBrowserCacheItemImage, wxFileBrowserCacheItem);

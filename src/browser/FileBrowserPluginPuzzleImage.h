@@ -1,0 +1,22 @@
+#pragma once
+// Previews puzzle templates (".klt") by the picture they hold, as well as plain pictures. A
+// template's rendered preview is cached under the template's path, so the file is read again
+// only after it changed.
+
+#include "browser/FileBrowserPluginImage.h"
+
+class wxFileBrowserPluginPuzzleImage : public wxFileBrowserPluginImage
+{
+public:
+    /// Templates in any case, and the pictures the picture plugin takes.
+    bool CanHandle(wxFileBrowserWindow* browser, const wxString& path) override;
+    /// A template that cannot be read or holds no picture draws nothing (false).
+    bool DrawPreview(wxFileBrowserWindow* browser, const wxString& path, wxDC& dc, const wxRect& rect,
+                     wxFileBrowserCacheItem** item) override;
+    bool OnDeselect(wxFileBrowserWindow* browser, const wxString& path) override { return true; }
+
+    /// Whether path names a template by its extension, in any case.
+    static bool IsTemplatePath(const wxString& path);
+
+    wxDECLARE_DYNAMIC_CLASS(wxFileBrowserPluginPuzzleImage);
+};

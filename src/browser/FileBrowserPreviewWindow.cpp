@@ -1,0 +1,133 @@
+#include "browser/FileBrowserPreviewWindow.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include "browser/FileBrowserPlugin.h"
+#include "browser/FileBrowserWindow.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserPreviewWindow, wxScrolledWindow);
+
+namespace {
+
+// Room under the picture for the caption.
+constexpr int kCaptionSpace = 35;
+constexpr int kCaptionHeight = 30;
+constexpr int kCaptionMargin = 5;
+
+} // namespace
+
+wxFileBrowserPreviewWindow::wxFileBrowserPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                                       const wxSize& size, long style, const wxString& name)
+    : wxScrolledWindow(parent, id, pos, size, style, name)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &wxFileBrowserPreviewWindow::OnPaint, this);
+    Bind(wxEVT_SIZE, &wxFileBrowserPreviewWindow::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &wxFileBrowserPreviewWindow::OnMouse, this);
+    Bind(wxEVT_LEFT_DCLICK, &wxFileBrowserPreviewWindow::OnMouse, this);
+    Bind(wxEVT_RIGHT_DOWN, &wxFileBrowserPreviewWindow::OnMouse, this);
+}
+
+wxRect wxFileBrowserPreviewWindow::GetPictureBox(const wxSize& client, const wxSize& preview)
+{
+    return wxRect(std::max(0, (client.x - preview.x) / 2), std::max(0, (client.y - preview.y - kCaptionSpace) / 2),
+                  preview.x, preview.y);
+}
+
+wxRect wxFileBrowserPreviewWindow::GetCaptionBox(const wxSize& client, const wxSize& preview)
+{
+    const wxRect picture = GetPictureBox(client, preview);
+    return wxRect(kCaptionMargin, picture.GetTop() + preview.y + kCaptionMargin, client.x - 2 * kCaptionMargin,
+                  kCaptionHeight);
+}
+
+wxFileBrowserWindow* wxFileBrowserPreviewWindow::GetBrowser() const
+{
+    for (wxWindow* window = GetParent(); window; window = window->GetParent())
+        if (auto* browser = wxDynamicCast(window, wxFileBrowserWindow))
+            return browser;
+    return nullptr;
+}
+
+wxSize wxFileBrowserPreviewWindow::GetPreviewSize() const
+{
+    const wxFileBrowserWindow* browser = GetBrowser();
+    return browser ? browser->GetPreviewSize() : wxSize(200, 200);
+}
+
+void wxFileBrowserPreviewWindow::EnsureBitmap()
+{
+    const wxSize size = GetPreviewSize();
+    if (!m_bitmap.IsOk() || m_bitmap.GetSize() != size)
+        m_bitmap.Create(size);
+}
+
+bool wxFileBrowserPreviewWindow::ShowPreview(const wxString& path, wxFileBrowserPlugin* plugin,
+                                             wxFileBrowserCacheItem** item)
+{
+    wxBusyCursor busy;
+    m_fileName = wxFileNameFromPath(path);
+    EnsureBitmap();
+    wxMemoryDC dc(m_bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const bool drawn = plugin->DrawPreview(GetBrowser(), path, dc, wxRect(m_bitmap.GetSize()), item);
+    dc.SelectObject(wxNullBitmap);
+    return drawn;
+}
+
+void wxFileBrowserPreviewWindow::ClearPreview()
+{
+    m_fileName.clear();
+    EnsureBitmap();
+    wxMemoryDC dc(m_bitmap);
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE), wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+}
+
+void wxFileBrowserPreviewWindow::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    if (!m_bitmap.IsOk())
+        return;
+    const wxSize client = GetClientSize();
+    const wxRect box = GetPictureBox(client, GetPreviewSize());
+    dc.DrawBitmap(m_bitmap, box.x + std::max(0, box.width - m_bitmap.GetWidth()) / 2,
+                  box.y + std::max(0, box.height - m_bitmap.GetHeight()) / 2);
+
+    const wxRect caption = GetCaptionBox(client, GetPreviewSize());
+    wxFileBrowserWindow* browser = GetBrowser();
+    wxFileBrowserPlugin* plugin = browser ? browser->FindPlugin(m_fileName) : nullptr;
+    if ((plugin && plugin->DrawLabel(browser, m_fileName, dc, caption)) || m_fileName.empty())
+        return;
+    wxFileBrowserPlugin::DrawCentredName(m_fileName, dc, caption);
+}
+
+void wxFileBrowserPreviewWindow::OnSize(wxSizeEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
+
+void wxFileBrowserPreviewWindow::OnMouse(wxMouseEvent& event)
+{
+    wxFileBrowserWindow* browser = GetBrowser();
+    const wxString path = browser ? browser->GetFilePath() : wxString();
+    wxFileBrowserPlugin* plugin = path.empty() ? nullptr : browser->FindPlugin(path);
+    if (!plugin)
+        return;
+    const wxPoint point = event.GetPosition();
+    if (event.GetEventType() == wxEVT_LEFT_DOWN)
+        plugin->OnLeftClick(browser, path, point);
+    else if (event.GetEventType() == wxEVT_LEFT_DCLICK)
+        plugin->OnLeftDoubleClick(browser, path, point);
+    else
+        plugin->OnRightClick(browser, path, point);
+}

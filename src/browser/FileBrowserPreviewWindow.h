@@ -1,0 +1,46 @@
+#pragma once
+// The preview pane of the file browser: a 200 x 200 picture drawn by the plugin that takes the
+// selected file, centred, with the file's name under it. Clicks on it go to that plugin.
+
+#include <wx/bitmap.h>
+#include <wx/scrolwin.h>
+
+class wxFileBrowserCacheItem;
+class wxFileBrowserPlugin;
+class wxFileBrowserWindow;
+
+class wxFileBrowserPreviewWindow : public wxScrolledWindow
+{
+public:
+    wxFileBrowserPreviewWindow() = default;
+    wxFileBrowserPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                               const wxString& name);
+
+    /// Lets plugin draw the preview of path; item is the cache's item for path (in/out, may be
+    /// null). False when the plugin could not draw it.
+    bool ShowPreview(const wxString& path, wxFileBrowserPlugin* plugin, wxFileBrowserCacheItem** item);
+    /// Shows nothing: a plain face-coloured picture and no name.
+    void ClearPreview();
+
+    /// The preview picture as last drawn.
+    const wxBitmap& GetPreviewBitmap() const { return m_bitmap; }
+    /// The name (without folder) of the file shown; empty when nothing is shown.
+    const wxString& GetFileName() const { return m_fileName; }
+    /// Where the picture is drawn in a client area of that size.
+    static wxRect GetPictureBox(const wxSize& client, const wxSize& preview);
+    /// Where the caption is drawn under the picture box.
+    static wxRect GetCaptionBox(const wxSize& client, const wxSize& preview);
+
+private:
+    wxFileBrowserWindow* GetBrowser() const;
+    wxSize GetPreviewSize() const;
+    void EnsureBitmap();
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMouse(wxMouseEvent& event);
+
+    wxBitmap m_bitmap;
+    wxString m_fileName;
+
+    wxDECLARE_DYNAMIC_CLASS(wxFileBrowserPreviewWindow);
+};

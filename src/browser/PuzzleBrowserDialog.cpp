@@ -1,0 +1,87 @@
+#include "browser/PuzzleBrowserDialog.h"
+
+#include <wx/button.h>
+#include <wx/dirctrl.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+
+#include "app/App.h"
+#include "browser/FileBrowserPluginPuzzleImage.h"
+#include "browser/FileBrowserWindow.h"
+#include "browser/PuzzleBrowserChoices.h"
+#include "browser/PuzzleFileBrowserWindowFactory.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleBrowserDialog, wxFileBrowserDialog);
+
+namespace {
+
+constexpr int kPackFolderId = 530;
+constexpr int kMyPhotosId = 531;
+// Files and the file-type choice.
+constexpr long kBrowserStyle = 0x4F00;
+const wxSize kBrowserSize(580, 290);
+constexpr int kSashPosition = 250;
+
+} // namespace
+
+bool klPuzzleBrowserDialog::Create(wxWindow*, const wxString& title, const wxString& message)
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
+    settings.m_browserFilterIndex = klCheckedBrowserFilterIndex(settings.m_browserFilterIndex);
+    if (!wxFileBrowserDialog::Create(app.GetTopWindow(), title, message, wxDefaultPosition, wxDefaultSize,
+                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, kBrowserStyle, klPuzzleBrowserFilter(),
+                                     settings.m_browserFilterIndex, nullptr, new klFileBrowserWindowFactory))
+        return false;
+    GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginPuzzleImage);
+    if (!settings.m_lastPuzzle.empty() && wxFileName::FileExists(settings.m_lastPuzzle))
+        SetPath(settings.m_lastPuzzle);
+    else
+        SetPath(klPuzzleBrowserStartFolder(settings.m_puzzleDir));
+    SetBrowserSize(kBrowserSize);
+    GetBrowserWindow()->SetSashPosition(kSashPosition, true);
+    return true;
+}
+
+void klPuzzleBrowserDialog::AddExtraButtons(wxSizer* buttons)
+{
+    const struct {
+        int id;
+        wxString label, help, tip;
+        void (klPuzzleBrowserDialog::*handler)(wxCommandEvent&);
+    } kButtons[] = {
+        {kPackFolderId, _("Glimmerwall Images"), _("Goes to the location where Glimmerwall image packs are stored."),
+         _("Goes to the Glimmerwall image pack folder."), &klPuzzleBrowserDialog::OnPackFolder},
+        {kMyPhotosId, _("My Photos"), _("Goes to the location where your photos are stored."),
+         _("Goes to the My Photos folder."), &klPuzzleBrowserDialog::OnMyPhotos},
+        {wxID_HELP, _("Help"), _("Shows the online help for this dialog."), _("Shows the online help for this dialog."),
+         &klPuzzleBrowserDialog::OnHelp},
+    };
+    for (const auto& each : kButtons) {
+        auto* button = new wxButton(this, each.id, each.label);
+        klExplain(button, each.help, each.tip);
+        buttons->Add(button, 0, wxALL, 5);
+        Bind(wxEVT_BUTTON, each.handler, this, each.id);
+    }
+}
+
+int klPuzzleBrowserDialog::GetFilterIndex() const
+{
+    return GetBrowserWindow()->GetDirCtrl()->GetFilterIndex();
+}
+
+void klPuzzleBrowserDialog::OnPackFolder(wxCommandEvent&)
+{
+    SetPath(wxGetApp().GetSettings().m_puzzlePackDir);
+}
+
+void klPuzzleBrowserDialog::OnMyPhotos(wxCommandEvent&)
+{
+    SetPath(wxGetApp().GetSettings().m_myPhotosDir);
+}
+
+void klPuzzleBrowserDialog::OnHelp(wxCommandEvent&)
+{
+    wxGetApp().ShowHelp("New puzzle dialog");
+}

@@ -1,0 +1,10 @@
+#include "browser/PuzzleFileBrowserWindowFactory.h"
+
+#include "browser/PuzzleOptionsPanel.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(klFileBrowserWindowFactory, wxFileBrowserWindowFactory);
+
+wxWindow* klFileBrowserWindowFactory::CreateExtraWindow(wxWindow* parent, long)
+{
+    return new klPuzzleOptionsPanel(parent);
+}

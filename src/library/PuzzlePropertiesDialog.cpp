@@ -1,0 +1,211 @@
+#include "library/PuzzlePropertiesDialog.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+#include <wx/valgen.h>
+
+#include "app/App.h"
+#include "library/PuzzlePreviewPanel.h"
+#include "library/PuzzleSets.h"
+
+klPuzzlePropertiesDialog::klPuzzlePropertiesDialog(const wxString& picturePath, wxWindow* parent, wxWindowID id,
+                                                   const wxString& title, const wxPoint& pos, const wxSize& size,
+                                                   long style)
+    : m_settings(wxGetApp().GetSettings()),
+      m_library(wxGetApp().GetPuzzleSets()),
+      m_savedSettings(m_settings),
+      m_preview(wxGetDisplaySize()),
+      m_background(klTrayBackground::FromSettings(m_settings, &m_settings.m_theme))
+{
+    wxBusyCursor busy;
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
+    Create(parent, id, title, pos, size, style, "dialog");
+    m_preview.LoadBackdrop(wxGetApp().MakeProgramPath("preview.png"));
+    m_preview.LoadPicture(picturePath, m_settings.m_appDisplayName);
+    CreateControls();
+    TransferDataToWindow();
+    UpdatePreview();
+    Centre(wxBOTH);
+}
+
+void klPuzzlePropertiesDialog::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_panel = new klPuzzlePreviewPanel(this, m_preview, m_background);
+    klExplain(m_panel, _("The preview window shows how your puzzle would look in a maximized window."),
+              _("The preview window shows how your puzzle would look in a maximized window."));
+    column->Add(m_panel, wxSizerFlags().Center().Border(wxALL, 8));
+
+    m_settingsBox = new wxStaticBox(this, kSettingsBoxId, _("Puzzle settings"));
+    auto* box = new wxStaticBoxSizer(m_settingsBox, wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));
+    grid->AddGrowableCol(1);
+    AddPuzzleChoices(*grid);
+    AddLookChoices(*grid);
+    box->Add(grid, wxSizerFlags().Expand().Border(wxALL, 6));
+    box->Add(CreateTimerBox(), wxSizerFlags().Expand().Border(wxALL, 6));
+    column->Add(box, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 8));
+
+    column->Add(CreateButtons(), wxSizerFlags().Expand().Border(wxALL, 8));
+    SetSizerAndFit(column);
+
+    Bind(wxEVT_CHOICE, &klPuzzlePropertiesDialog::OnPuzzleSet, this, kPuzzleSetId);
+    Bind(wxEVT_CHOICE, &klPuzzlePropertiesDialog::OnPieceSize, this, kPieceSizeId);
+    Bind(wxEVT_CHOICE, &klPuzzlePropertiesDialog::OnPuzzleSize, this, kPuzzleSizeId);
+    Bind(wxEVT_UPDATE_UI, &klPuzzlePropertiesDialog::OnUpdateDuration, this, kDurationId);
+    Bind(wxEVT_UPDATE_UI, &klPuzzlePropertiesDialog::OnUpdateDuration, this, kDurationLabelId);
+    Bind(wxEVT_BUTTON, &klPuzzlePropertiesDialog::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &klPuzzlePropertiesDialog::OnHelp, this, wxID_HELP);
+}
+
+void klPuzzlePropertiesDialog::AddPuzzleChoices(wxSizer& grid)
+{
+    const wxSizerFlags label = wxSizerFlags().CenterVertical();
+    const wxSizerFlags control = wxSizerFlags().Expand();
+
+    grid.Add(new wxStaticText(this, kPuzzleSetLabelId, _("Puzzle set:")), label);
+    auto* sets = new wxChoice(this, kPuzzleSetId);
+    m_settings.FillPuzzleSetChoice(*sets, m_library);
+    klExplain(sets, _("Allows you to select a puzzle set, determining what piece varieties are available to you."),
+              _("Selects a puzzle set."));
+    grid.Add(sets, control);
+
+    grid.Add(new wxStaticText(this, kPuzzleSizeLabelId, _("Puzzle size (%):")), label);
+    auto* sizes = new wxChoice(this, kPuzzleSizeId);
+    m_settings.FillPuzzleSizeChoice(*sizes);
+    klExplain(sizes,
+              _("Allows you to set the puzzle size relative to the total screen size, or to select the original "
+                "image size."),
+              _("Sets the puzzle size relative to the total screen size, or selects the original image size."));
+    grid.Add(sizes, control);
+
+    grid.Add(new wxStaticText(this, kPieceSizeLabelId, _("Piece size:")), label);
+    m_pieceSizes = new wxChoice(this, kPieceSizeId);
+    m_settings.FillPieceSizeChoice(*m_pieceSizes, m_library);
+    klExplain(m_pieceSizes, _("Allows you to set the piece size."), _("Sets the piece size."));
+    grid.Add(m_pieceSizes, control);
+}
+
+void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
+{
+    const wxSizerFlags label = wxSizerFlags().CenterVertical();
+    const wxSizerFlags control = wxSizerFlags().Expand();
+
+    grid.Add(new wxStaticText(this, wxID_STATIC, _("Edge style:")), label);
+    const wxString edgeStyles[] = {_("None"), _("Outline"), _("Smart Outline")};
+    auto* edges = new wxChoice(this, kEdgeStyleId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(edgeStyles),
+                               edgeStyles, 0, wxGenericValidator(&m_settings.m_edgeEffect));
+    klExplain(edges,
+              _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
+                "all pieces), Smart Outline (black outline only on unlocked edges)."),
+              _("Choose an edge effect for puzzle pieces."));
+    grid.Add(edges, control);
+
+    grid.Add(new wxStaticText(this, wxID_STATIC, _("Initial layout:")), label);
+    const wxString layouts[] = {_("Random"), _("Grid")};
+    auto* layout = new wxChoice(this, kLayoutId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(layouts), layouts, 0,
+                                wxGenericValidator(&m_settings.m_initialLayout));
+    klExplain(layout, _("Choose between grid and random piece layout when starting a new puzzle."),
+              _("Choose between grid and random piece layout when starting a new puzzle."));
+    grid.Add(layout, control);
+}
+
+wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
+{
+    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Timed play")), wxHORIZONTAL);
+    const wxString modes[] = {_("No timer"), _("Timed play"), _("Beat the clock")};
+    m_timerMode = new wxChoice(this, kTimerModeId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(modes), modes, 0,
+                               wxGenericValidator(&m_settings.m_timedPlayMode));
+    klExplain(m_timerMode,
+              _("No timer: take as long as you like. Timed play: show current elapsed time. Beat the clock: solve "
+                "within the given time limit."),
+              _("Choose between no timer, timed play, and beat the clock."));
+    box->Add(m_timerMode, wxSizerFlags().CenterVertical().Border(wxALL, 4));
+    box->AddStretchSpacer();
+
+    box->Add(new wxStaticText(this, kDurationLabelId, _("Duration in minutes:")),
+             wxSizerFlags().CenterVertical().Border(wxALL, 4));
+    auto* duration = new wxSpinCtrl(this, kDurationId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+    duration->SetValidator(wxGenericValidator(&m_settings.m_timedPlayDuration));
+    klExplain(duration,
+              _("Allows you to specify how many minutes you have to solve the puzzle in 'Beat the clock' mode."),
+              _("Specify your 'Beat the clock' time limit."));
+    box->Add(duration, wxSizerFlags().CenterVertical().Border(wxALL, 4));
+    return box;
+}
+
+wxSizer* klPuzzlePropertiesDialog::CreateButtons()
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* create = new wxButton(this, wxID_OK, _("&Create Puzzle"));
+    klExplain(create, _("Creates the puzzle."), _("Creates the puzzle."));
+    create->SetDefault();
+    buttons->AddButton(create);
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
+    klExplain(cancel, _("Abandons creation of the puzzle."), _("Abandons creation of the puzzle."));
+    buttons->AddButton(cancel);
+    auto* help = new wxButton(this, wxID_HELP, _("&Help"));
+    klExplain(help, _("Shows the online help for this dialog."), _("Shows the online help for this dialog."));
+    buttons->AddButton(help);
+    buttons->Realize();
+    return buttons;
+}
+
+void klPuzzlePropertiesDialog::UpdatePreview()
+{
+    m_preview.SetPuzzle(m_settings.m_puzzleSize, m_library.FindEdgeSet(m_settings.m_puzzleSet, m_settings.m_pieceSize));
+    const int count = m_preview.GetPieceCount();
+    if (count >= 0) {
+        m_settingsBox->SetLabel(wxString::Format(_("Puzzle settings: %d pieces"), count));
+        m_settingsBox->Refresh();
+    }
+    m_panel->Refresh();
+}
+
+void klPuzzlePropertiesDialog::OnPuzzleSet(wxCommandEvent& event)
+{
+    m_settings.m_puzzleSet = event.GetString();
+    // A set without the current piece size takes its first one.
+    m_settings.FillPieceSizeChoice(*m_pieceSizes, m_library);
+    UpdatePreview();
+}
+
+void klPuzzlePropertiesDialog::OnPieceSize(wxCommandEvent& event)
+{
+    m_settings.m_pieceSize = event.GetString();
+    UpdatePreview();
+}
+
+void klPuzzlePropertiesDialog::OnPuzzleSize(wxCommandEvent& event)
+{
+    // The first entry is "Original size"; the others are percentages.
+    long percent = -1;
+    if (event.GetSelection() > 0 && event.GetString().ToLong(&percent))
+        m_settings.m_puzzleSize = int(percent);
+    else
+        m_settings.m_puzzleSize = -1;
+    UpdatePreview();
+}
+
+void klPuzzlePropertiesDialog::OnUpdateDuration(wxUpdateUIEvent& event)
+{
+    event.Enable(m_timerMode->GetStringSelection() == _("Beat the clock"));
+}
+
+void klPuzzlePropertiesDialog::OnCancel(wxCommandEvent& event)
+{
+    m_settings = m_savedSettings;
+    event.Skip();  // the library's own cancel ends the dialog
+}
+
+void klPuzzlePropertiesDialog::OnHelp(wxCommandEvent&)
+{
+    wxGetApp().ShowHelp("Puzzle properties dialog");
+}
