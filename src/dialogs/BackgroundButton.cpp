@@ -4,8 +4,13 @@
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "app/App.h"
+#include "browser/FileBrowserDialog.h"
+#include "browser/FileBrowserPluginImage.h"
+#include "browser/FileBrowserWindow.h"
+#include "browser/FileBrowserWindowFactory.h"
 #include "frame/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
@@ -104,6 +109,7 @@ void klBackgroundButton::OnLeftDown(wxMouseEvent&)
         ChooseTheme();
         break;
     case kBitmap:
+        ChooseBitmap();
         break;
     }
 }
@@ -118,6 +124,39 @@ void klBackgroundButton::ChooseColour()
     if (dialog.ShowModal() != wxID_OK)
         return;
     m_colour = dialog.GetColourData().GetColour();
+    Refresh();
+}
+
+void klBackgroundButton::ChooseBitmap()
+{
+    wxFileBrowserDialog dialog;
+    if (!dialog.Create(GetChooserParent(), _("File Selector"), _("Please choose a bitmap."), wxDefaultPosition,
+                       wxDefaultSize, wxCAPTION | wxSYSTEM_MENU, wxFILEBROWSER_SHOW_FILES | wxFILEBROWSER_SHOW_FILTERS,
+                       _("JPEG files (*.jpg)|*.jp*|PNG files (*.png)|*.png|GIF files (*.gif)|*.gif|BMP files "
+                         "(*.bmp)|*.bmp|All files (*.*)|*.*"),
+                       0, nullptr, nullptr))
+        return;
+    dialog.GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginImage);
+    dialog.SetPath(m_bitmapFile);
+    dialog.SetBrowserSize(wxSize(450, 250));
+    if (dialog.ShowModal() != wxID_OK || !wxFileName::FileExists(dialog.GetPath()))
+        return;
+    const wxString path = dialog.GetPath();
+    const wxBitmapType type = wxFileBrowserPluginImage::GetImageType(path);
+    if (type == wxBITMAP_TYPE_INVALID)
+        return;
+    wxImage picture;
+    {
+        wxLogNull quiet;  // the player hears about it below, once
+        picture.LoadFile(path, type);
+    }
+    if (!picture.IsOk()) {
+        klShowMessage(wxString::Format(_("Sorry, could not load background image %s."), path),
+                      wxGetApp().GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION);
+        return;
+    }
+    m_bitmap = wxBitmap(picture);
+    m_bitmapFile = path;
     Refresh();
 }
 

@@ -33,6 +33,7 @@ public:
 
 private:
     void ChooseColour();
+    void ChooseBitmap();
     void ChooseTheme();
     void SetTheme(const klTheme& theme, const wxString& file);
     /// The dialog or frame the button lies in: the choosers' parent.

@@ -9,7 +9,9 @@
 #include <wx/colordlg.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dirctrl.h>
 #include <wx/fileconf.h>
+#include <wx/ffile.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -18,6 +20,8 @@
 #include "GameTest.h"
 #include "PuzzleGameTest.h"
 #include "app/App.h"
+#include "browser/FileBrowserDialog.h"
+#include "browser/FileBrowserWindow.h"
 #include "dialogs/BackgroundButton.h"
 #include "dialogs/RestartDialog.h"
 #include "dialogs/SettingsDialog.h"
@@ -73,6 +77,14 @@ void PickColour(wxColourDialog& dialog, const wxColour& colour)
     ASSERT_TRUE(selection && setRgba);
     const Rgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
     setRgba(selection(dialog.GetHandle()), &rgba);
+}
+
+void Click(wxWindow& window)
+{
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(&window);
+    press.SetPosition(wxPoint(3, 3));
+    window.ProcessWindowEvent(press);
 }
 
 void Tick(wxCheckBox& box, bool on)
@@ -297,6 +309,58 @@ TEST_F(SettingsDialogTest, BackgroundKindFollowsTheStyleAndUnknownStylesMeanACol
     });
     EXPECT_EQ(settings.m_backgroundStyle, "Color");
     EXPECT_EQ(Frame().GetTray1()->GetTray().GetBackground().GetStyle(), klTrayBackground::ColourStyle);
+}
+
+TEST_F(SettingsDialogTest, BitmapChooserTakesAPictureAndRefusesWhatItCannotLoad)
+{
+    ASSERT_TRUE(StartGame());
+    klSettings& settings = App().GetSettings();
+    settings.m_backgroundStyle = "Bitmap";
+    const wxString before = settings.m_backgroundBitmap;
+    const wxString tile = WritePicture("Tile.png");
+    const wxString broken = m_folder + "/Broken.png";
+    const wxString notes = m_folder + "/Notes.txt";
+    for (const wxString& path : {broken, notes})
+        ASSERT_TRUE(wxFFile(path, "w").Write("not a picture"));
+
+    wxString offered;
+    const auto gameAnswers = g_DialogAnswer;
+    g_DialogAnswer = [&](wxDialog* dialog) {
+        auto* browser = wxDynamicCast(dialog, wxFileBrowserDialog);
+        if (!browser)
+            return gameAnswers(dialog);
+        EXPECT_EQ(browser->GetTitle(), "File Selector");
+        // The player shows all files (the list opens on JPEG files) and picks one.
+        browser->Show();
+        browser->GetBrowserWindow()->GetDirCtrl()->SetFilterIndex(4);
+        browser->SetPath(offered);
+        Pump();
+        EXPECT_EQ(browser->GetPath(), offered);
+        return int(wxID_OK);
+    };
+    OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
+        auto* button = Find<klBackgroundButton>(dialog, 2003);
+        const struct {
+            wxString file;
+            wxString shown;
+            std::vector<wxString> messages;
+        } cases[] = {
+            {notes, before, {}},
+            {broken, before, {"Sorry, could not load background image " + broken + "."}},
+            {tile, tile, {}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            offered = c.file;
+            m_messages.Clear();
+            Click(*button);
+            EXPECT_EQ(button->GetBitmapFile(), c.shown);
+            EXPECT_EQ(m_messages.GetTexts(), c.messages);
+        }
+        return int(wxID_OK);
+    });
+    EXPECT_EQ(settings.m_backgroundBitmap, tile);
+    EXPECT_EQ(settings.m_backgroundTile.GetSize(), wxSize(400, 300));
 }
 
 TEST_F(SettingsDialogTest, OpensOnTheLastPageAndTheTrayMenuOpensThePuzzlePage)
