@@ -112,8 +112,7 @@ void klApp::InitServices()
 
     wxToolTip::Enable(m_settings.m_showToolTips);
     g_ShowToolTips = m_settings.m_showToolTips;
-    wxSystemOptions::SetOption("no-maskblt", m_settings.m_acceleratedDrawing ? 0 : 1);
-    m_blitter.EmptyContextCache();  // the blitter takes its path from the option just set
+    ApplyDrawingOption();
     InitHelp();
     SetAppName(m_settings.m_appDisplayName);
 
@@ -356,6 +355,12 @@ void klApp::ShowHelp(const wxString& keyword)
 {
     if (m_help)
         m_help->KeywordSearch(keyword, wxHELP_SEARCH_INDEX);
+}
+
+void klApp::ApplyDrawingOption()
+{
+    wxSystemOptions::SetOption("no-maskblt", m_settings.m_acceleratedDrawing ? 0 : 1);
+    m_blitter.EmptyContextCache();  // the blitter takes its path from the option just set
 }
 
 void klApp::ShowHelpContents()

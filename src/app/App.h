@@ -61,6 +61,9 @@ public:
     void ShowHelp(const wxString& keyword);
     /// Opens the help book at its contents.
     void ShowHelpContents();
+    /// Pieces are drawn natively through their masks when "AcceleratedDrawing" is on, else by the
+    /// three-pass fallback ("no-maskblt").
+    void ApplyDrawingOption();
 
     klSettings& GetSettings() { return m_settings; }
     klPuzzleSets& GetPuzzleSets() { return m_puzzleSets; }

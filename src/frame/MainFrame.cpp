@@ -75,9 +75,10 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI_RANGE(klID_BRING_TO_FRONT, klID_ARRANGE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_AUTO_ARRANGE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_FIND_LOST_PIECES, klMainFrame::OnUpdateTrayCommand)
-    // The settings dialog and the report generator take these over as they arrive.
-    EVT_UPDATE_UI(klID_PUZZLE_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
-    EVT_UPDATE_UI(klID_SETTINGS, klMainFrame::OnUpdateNotYetAvailable)
+    // The trays' menus open the settings at the Puzzle page; their command reaches the frame.
+    EVT_MENU(klID_SETTINGS, klMainFrame::OnSettings)
+    EVT_MENU(klID_PUZZLE_SETTINGS, klMainFrame::OnSettings)
+    // The report generator takes this over as it arrives.
     EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
 wxEND_EVENT_TABLE()
 
@@ -105,14 +106,20 @@ void klMainFrame::CreateTrays()
     const wxSize size = GetClientSize();
     m_tray1 = new klPuzzleCanvas(this, klID_TRAY1, wxPoint(0, 0), size, wxSUNKEN_BORDER);
     m_tray2 = new klPuzzleCanvas(this, klID_TRAY2, wxPoint(0, 0), size, wxSUNKEN_BORDER);
-    klSettings& settings = wxGetApp().GetSettings();
-    const klTrayBackground background = klTrayBackground::FromSettings(settings, &settings.m_theme);
-    for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
-        tray->SetBackground(background);
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
         tray->SetBlitter(&wxGetApp().GetBlitter());
-    }
+    ApplyBackground();
     m_tray2->Hide();
     m_currentTray = m_tray1;
+}
+
+void klMainFrame::ApplyBackground()
+{
+    klSettings& settings = wxGetApp().GetSettings();
+    const klTrayBackground background = klTrayBackground::FromSettings(settings, &settings.m_theme);
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
+        if (tray)
+            tray->SetBackground(background);
 }
 
 void klMainFrame::SetCurrentTray(klPuzzleCanvas* tray)
@@ -322,6 +329,11 @@ void klMainFrame::OnShowScores(wxCommandEvent&)
 {
     klHighScoresDialog dialog(this, klID_SCORES_DIALOG, _("Scores"));
     dialog.ShowModal();
+}
+
+void klMainFrame::OnSettings(wxCommandEvent& event)
+{
+    wxGetApp().GetSettings().ShowSettingsDialog(event.GetId() == klID_PUZZLE_SETTINGS ? "Puzzle" : "");
 }
 
 void klMainFrame::OnWebLink(wxCommandEvent& event)

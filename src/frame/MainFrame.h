@@ -19,6 +19,8 @@ public:
 
     /// Creates tray 1 (shown and current) and tray 2 (hidden) over the whole client area.
     void CreateTrays();
+    /// Both trays take the background the settings describe and redraw with it.
+    void ApplyBackground();
     /// Shows the given tray and hides the other; it gets the focus and the whole client area.
     void SetCurrentTray(klPuzzleCanvas* tray);
     /// An empty title means the document's title when a puzzle is open, else the game's name.
@@ -63,6 +65,7 @@ private:
     void OnUpdateLargeButtons(wxUpdateUIEvent& event);
     void OnTimeUp(wxStopWatchEvent& event);
     void OnShowScores(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
     void OnWebLink(wxCommandEvent& event);
     void OnLocalPage(wxCommandEvent& event);
     void OnHelpContents(wxCommandEvent& event);

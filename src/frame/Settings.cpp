@@ -224,9 +224,11 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     ReadSounds(*config);
     LoadSounds();
 
-    // A theme that is gone or broken falls back to the plain colour. (A message without a parent
-    // is shown over the game's top window.)
-    if (m_backgroundStyle == "Theme" && !m_theme.Load(m_themeFilename)) {
+    // The theme is read whatever the style, so that choosing "Theme" later shows it at once. In
+    // use, a theme that is gone or broken falls back to the plain colour. (A message without a
+    // parent is shown over the game's top window.)
+    const bool themeLoaded = m_theme.Load(m_themeFilename);
+    if (m_backgroundStyle == "Theme" && !themeLoaded) {
         m_backgroundStyle = "Color";
         klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
                                        m_themeFilename),

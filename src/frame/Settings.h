@@ -76,6 +76,10 @@ public:
     /// Fills a choice with "Original size", "100" ... "10" and selects the current puzzle size.
     void FillPuzzleSizeChoice(wxItemContainer& control) const;
 
+    /// Opens the settings dialog over the game's window, at the page titled pageName unless that
+    /// is empty (then at the page shown last), and waits until the player closes it.
+    void ShowSettingsDialog(const wxString& pageName);
+
     /// "RRGGBB" in upper-case hexadecimal.
     static wxString ColourToString(const wxColour& colour);
     /// Parses six hexadecimal digits (either case); false and colour untouched otherwise.

@@ -380,18 +380,25 @@ TEST(Settings, MissingThemeFallsBackToPlainColourWithAMessage)
     EXPECT_EQ(catcher.GetMessages()[0].caption, "Glimmerwall Mosaiko");
 }
 
-TEST(Settings, InstalledThemeIsLoadedForTheTrays)
+TEST(Settings, InstalledThemeIsLoadedForTheTraysWhateverTheStyle)
 {
-    SettingsFixture f;
-    f.WriteStore("[Style]\nBackgroundStyle=Theme\n[Files]\nThemeFilename=" MOSAIKO_DATA_DIR
-                 "/Themes/Walnut/Walnut.thi\n");
-    klMessageCatcher catcher;
-    klSettings s;
-    f.Init(s);
-    s.Load(f.configFile, f.sisterIni);
-    EXPECT_EQ(s.m_backgroundStyle, "Theme");
-    EXPECT_TRUE(s.m_theme.IsUsable());
-    EXPECT_TRUE(catcher.GetMessages().empty());
+    // A theme read only for the "Theme" style would leave the settings dialog nothing to show
+    // when the player switches to it.
+    for (const char* style : {"Theme", "Color", "Bitmap"}) {
+        SCOPED_TRACE(style);
+        SettingsFixture f;
+        f.WriteStore(wxString::Format("[Style]\nBackgroundStyle=%s\n[Files]\nThemeFilename=" MOSAIKO_DATA_DIR
+                                      "/Themes/Walnut/Walnut.thi\n",
+                                      style)
+                         .ToStdString());
+        klMessageCatcher catcher;
+        klSettings s;
+        f.Init(s);
+        s.Load(f.configFile, f.sisterIni);
+        EXPECT_EQ(s.m_backgroundStyle, style);
+        EXPECT_TRUE(s.m_theme.IsUsable());
+        EXPECT_TRUE(catcher.GetMessages().empty());
+    }
 }
 
 TEST(Settings, SaveFailureIsReportedNotSwallowed)

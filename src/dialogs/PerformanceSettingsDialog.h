@@ -1,0 +1,17 @@
+#pragma once
+// The settings dialog's Performance page: quick dragging and native transparency, for players
+// whose dragging is slow or whose display shows the pieces wrongly.
+
+#include <wx/panel.h>
+
+class klPerformanceSettingsDialog : public wxPanel
+{
+public:
+    explicit klPerformanceSettingsDialog(wxWindow* parent);
+
+    /// After the controls' values, the piece drawing takes the transparency choice.
+    bool TransferDataFromWindow() override;
+
+private:
+    wxDECLARE_CLASS(klPerformanceSettingsDialog);
+};

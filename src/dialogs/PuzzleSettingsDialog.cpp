@@ -1,0 +1,218 @@
+#include "dialogs/PuzzleSettingsDialog.h"
+
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/valgen.h>
+
+#include "app/App.h"
+#include "dialogs/BackgroundButton.h"
+#include "frame/MainFrame.h"
+
+wxIMPLEMENT_CLASS(klPuzzleSettingsDialog, wxPanel);
+
+namespace {
+
+constexpr int kPageId = 508;
+constexpr int kPuzzleSetId = 804;
+constexpr int kPuzzleSizeId = 805;
+constexpr int kPieceSizeId = 806;
+constexpr int kTimedPlayModeId = 810;
+constexpr int kMinutesId = 811;
+constexpr int kEdgeStyleId = 2001;
+constexpr int kBackgroundStyleId = 2002;
+constexpr int kBackgroundButtonId = 2003;
+constexpr int kInitialLayoutId = 2005;
+
+wxArrayString Entries(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.Add(text);
+    return entries;
+}
+
+}  // namespace
+
+klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
+    : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+{
+    klSettings& settings = wxGetApp().GetSettings();
+    SetHelpText(_("The puzzle settings dialog allows you to adjust settings relating to puzzles."));
+    auto* grid = new wxFlexGridSizer(2, wxSize(5, 5));
+    grid->AddGrowableCol(1);
+
+    m_puzzleSet = AddChoice(grid, kPuzzleSetId, _("Puzzle set:"),
+                            _("Allows you to select a puzzle set, determining what piece varieties are available to you."),
+                            _("Allows you to select a puzzle set."));
+    m_puzzleSize = AddChoice(grid, kPuzzleSizeId, _("Puzzle size:"),
+                             _("Allows you to set the puzzle size relative to the total screen size, or to select the "
+                               "original image size."),
+                             _("Sets the puzzle size relative to the total screen size, or selects the original image "
+                               "size."));
+    m_pieceSize = AddChoice(grid, kPieceSizeId, _("Piece size:"), _("Allows you to set the piece size."),
+                            _("Sets the piece size."));
+    AddTextChoice(grid, kEdgeStyleId, _("Edge style:"), Entries({"None", "Outline", "Smart Outline"}),
+                  &settings.m_edgeEffect,
+                  _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
+                    "all pieces), Smart Outline (black outline only on unlocked edges)."),
+                  _("Choose an edge effect for puzzle pieces."));
+
+    auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
+    m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
+                                    Entries({"No timer", "Timed play", "Beat the clock"}), &settings.m_timedPlayMode,
+                                    _("No timer: take as long as you like. Timed play: show current elapsed time. Beat "
+                                      "the clock: solve within the given time limit."),
+                                    _("Choose between no timer, timed play, and beat the clock."), timerRow);
+    m_minutes = new wxSpinCtrl(this, kMinutesId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
+                               100, settings.m_timedPlayDuration);
+    m_minutes->SetValidator(wxGenericValidator(&settings.m_timedPlayDuration));
+    klExplain(m_minutes,
+              _("Allows you to specify how many minutes you have to solve the puzzle in 'Beat the clock' mode."),
+              _("Specify your 'Beat the clock' time limit."));
+    timerRow->Add(m_minutes, wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
+
+    AddTextChoice(grid, kInitialLayoutId, _("Initial layout:"), Entries({"Random", "Grid"}),
+                  &settings.m_initialLayout,
+                  _("Choose between grid and random piece layout when starting a new puzzle."),
+                  _("Choose between grid and random piece layout when starting a new puzzle."));
+
+    auto* backgroundRow = new wxBoxSizer(wxHORIZONTAL);
+    m_backgroundStyle = AddTextChoice(grid, kBackgroundStyleId, _("Background style:"),
+                                      Entries({"Bitmap", "Color", "Theme"}), &settings.m_backgroundStyle,
+                                      _("Choose between a plain colour, a tile bitmap, or a theme for the puzzle "
+                                        "background."),
+                                      _("Choose a style for the puzzle background."), backgroundRow);
+    m_background = new klBackgroundButton(this, kBackgroundButtonId,
+                                          wxSize(FromDIP(48), m_backgroundStyle->GetBestSize().y));
+    klExplain(m_background, _("Click on this to choose a new background colour, bitmap or theme."),
+              _("Click to choose a new background colour, bitmap or theme."));
+    backgroundRow->Add(m_background, wxSizerFlags(1).Expand().Border(wxLEFT, 5));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(grid, wxSizerFlags().Expand().Border(wxALL, 5));
+    SetSizer(column);
+
+    Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnPuzzleSet, this, kPuzzleSetId);
+    Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnPuzzleSize, this, kPuzzleSizeId);
+    Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnPieceSize, this, kPieceSizeId);
+    Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnTimedPlayMode, this, kTimedPlayModeId);
+    Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnBackgroundStyle, this, kBackgroundStyleId);
+}
+
+wxChoice* klPuzzleSettingsDialog::AddChoice(wxSizer* grid, int id, const wxString& label, const wxString& help,
+                                            const wxString& tip, wxSizer* row)
+{
+    grid->Add(new wxStaticText(this, wxID_STATIC, label), wxSizerFlags().CentreVertical());
+    auto* choice = new wxChoice(this, id);
+    klExplain(choice, help, tip);
+    if (row) {
+        row->Insert(0, choice, wxSizerFlags().CentreVertical());
+        grid->Add(row, wxSizerFlags().Expand());
+    } else {
+        grid->Add(choice, wxSizerFlags().Expand());
+    }
+    return choice;
+}
+
+wxChoice* klPuzzleSettingsDialog::AddTextChoice(wxSizer* grid, int id, const wxString& label,
+                                                const wxArrayString& entries, wxString* setting, const wxString& help,
+                                                const wxString& tip, wxSizer* row)
+{
+    wxChoice* choice = AddChoice(grid, id, label, help, tip, row);
+    for (const wxString& entry : entries)
+        choice->Append(wxGetTranslation(entry));
+    m_textChoices.push_back({choice, setting, entries});
+    return choice;
+}
+
+bool klPuzzleSettingsDialog::TransferDataToWindow()
+{
+    if (!wxPanel::TransferDataToWindow())
+        return false;
+    FillSizeChoices();
+    for (const TextChoice& text : m_textChoices)
+        text.choice->SetSelection(text.entries.Index(*text.setting));
+    EnableMinutes();
+    m_background->LoadFrom(wxGetApp().GetSettings(), wxGetApp().GetSettings().m_backgroundStyle);
+    return true;
+}
+
+bool klPuzzleSettingsDialog::TransferDataFromWindow()
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    const wxColour colour = settings.m_backgroundColour;
+    const wxString style = settings.m_backgroundStyle;
+    const wxString bitmap = settings.m_backgroundBitmap;
+    const wxString theme = settings.m_themeFilename;
+
+    if (!wxPanel::TransferDataFromWindow())
+        return false;
+    // A setting the choice does not offer (an older edge effect, say) stays as it was.
+    for (const TextChoice& text : m_textChoices)
+        if (text.choice->GetSelection() != wxNOT_FOUND)
+            *text.setting = text.entries[text.choice->GetSelection()];
+    m_background->StoreInto(settings);
+
+    const bool changed = settings.m_backgroundColour != colour || settings.m_backgroundStyle != style ||
+                         settings.m_backgroundBitmap != bitmap || settings.m_themeFilename != theme;
+    if (changed && app.GetMainFrame())
+        app.GetMainFrame()->ApplyBackground();
+    app.ApplyDrawingOption();
+    return true;
+}
+
+wxString klPuzzleSettingsDialog::GetTextChoice(const wxChoice* choice) const
+{
+    for (const TextChoice& text : m_textChoices)
+        if (text.choice == choice && choice->GetSelection() != wxNOT_FOUND)
+            return text.entries[choice->GetSelection()];
+    return wxString();
+}
+
+void klPuzzleSettingsDialog::FillSizeChoices()
+{
+    klApp& app = wxGetApp();
+    klSettings& settings = app.GetSettings();
+    settings.FillPuzzleSetChoice(*m_puzzleSet, app.GetPuzzleSets());
+    settings.FillPuzzleSizeChoice(*m_puzzleSize);
+    settings.FillPieceSizeChoice(*m_pieceSize, app.GetPuzzleSets());
+}
+
+void klPuzzleSettingsDialog::EnableMinutes()
+{
+    m_minutes->Enable(GetTextChoice(m_timedPlayMode) == "Beat the clock");
+}
+
+void klPuzzleSettingsDialog::OnPuzzleSet(wxCommandEvent&)
+{
+    klApp& app = wxGetApp();
+    app.GetSettings().m_puzzleSet = m_puzzleSet->GetStringSelection();
+    app.GetSettings().FillPieceSizeChoice(*m_pieceSize, app.GetPuzzleSets());
+}
+
+void klPuzzleSettingsDialog::OnPuzzleSize(wxCommandEvent&)
+{
+    const wxString text = m_puzzleSize->GetStringSelection();
+    long percent = -1;
+    if (text != _("Original size") && !text.ToLong(&percent))
+        return;
+    wxGetApp().GetSettings().m_puzzleSize = int(percent);
+}
+
+void klPuzzleSettingsDialog::OnPieceSize(wxCommandEvent&)
+{
+    wxGetApp().GetSettings().m_pieceSize = m_pieceSize->GetStringSelection();
+}
+
+void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
+{
+    EnableMinutes();
+}
+
+void klPuzzleSettingsDialog::OnBackgroundStyle(wxCommandEvent&)
+{
+    m_background->LoadFrom(wxGetApp().GetSettings(), GetTextChoice(m_backgroundStyle));
+}

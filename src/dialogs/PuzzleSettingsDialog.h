@@ -1,0 +1,55 @@
+#pragma once
+// The settings dialog's Puzzle page: how new puzzles are made (set, size, piece size, edges,
+// timer, layout) and what lies under the pieces (background style and its colour, picture or
+// theme). Set, puzzle size and piece size take effect as they are chosen; the rest on OK, when a
+// changed background is shown on both trays at once.
+
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/panel.h>
+
+class klBackgroundButton;
+class wxChoice;
+class wxSpinCtrl;
+
+class klPuzzleSettingsDialog : public wxPanel
+{
+public:
+    explicit klPuzzleSettingsDialog(wxWindow* parent);
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+private:
+    wxChoice* AddChoice(wxSizer* grid, int id, const wxString& label, const wxString& help, const wxString& tip,
+                        wxSizer* row = nullptr);
+    /// A choice whose entry is copied to and from a text setting.
+    wxChoice* AddTextChoice(wxSizer* grid, int id, const wxString& label, const wxArrayString& entries,
+                            wxString* setting, const wxString& help, const wxString& tip, wxSizer* row = nullptr);
+    /// The untranslated entry a text choice shows, or "" when it shows none.
+    wxString GetTextChoice(const wxChoice* choice) const;
+    void FillSizeChoices();
+    void EnableMinutes();
+
+    void OnPuzzleSet(wxCommandEvent& event);
+    void OnPuzzleSize(wxCommandEvent& event);
+    void OnPieceSize(wxCommandEvent& event);
+    void OnTimedPlayMode(wxCommandEvent& event);
+    void OnBackgroundStyle(wxCommandEvent& event);
+
+    wxChoice* m_puzzleSet = nullptr;
+    wxChoice* m_puzzleSize = nullptr;
+    wxChoice* m_pieceSize = nullptr;
+    wxChoice* m_timedPlayMode = nullptr;
+    wxSpinCtrl* m_minutes = nullptr;
+    wxChoice* m_backgroundStyle = nullptr;
+    klBackgroundButton* m_background = nullptr;
+    struct TextChoice {
+        wxChoice* choice;
+        wxString* setting;
+        wxArrayString entries;  ///< as stored in the settings, shown translated
+    };
+    std::vector<TextChoice> m_textChoices;
+
+    wxDECLARE_CLASS(klPuzzleSettingsDialog);
+};
