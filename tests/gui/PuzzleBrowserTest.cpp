@@ -14,6 +14,7 @@
 #include "browser/FileBrowserPreviewWindow.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/PuzzleBrowserDialog.h"
+#include "library/PuzzlePropertiesDialog.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzleDocument.h"
 #include "play/PuzzleCanvas.h"
@@ -117,6 +118,38 @@ TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
     EXPECT_EQ(settings.m_lastPuzzle, meadow);
     EXPECT_EQ(settings.m_puzzleDir, m_folder);
     EXPECT_EQ(settings.m_browserFilterIndex, 1);
+    EXPECT_TRUE(m_messages.GetTexts().empty());
+    g_DialogAnswer = nullptr;
+    Document()->Modify(false);
+}
+
+TEST_F(PuzzleBrowserTest, TickedBoxShowsThePropertiesOfTheChosenPictureBeforeTheCut)
+{
+    ASSERT_TRUE(StartGame());
+    const wxString picture = WritePicture("Autumn.png");
+    klSettings& settings = App().GetSettings();
+    settings.m_puzzleDir = m_folder;
+    settings.m_adjustPuzzleSettings = true;
+    settings.m_browserFilterIndex = 1;  // PNG files
+
+    int titleCount = -1;
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        if (auto* properties = wxDynamicCast(dialog, klPuzzlePropertiesDialog)) {
+            titleCount = properties->GetPreview().GetPieceCount();
+            return wxID_OK;
+        }
+        klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+        if (!browser)
+            return wxID_CANCEL;
+        EXPECT_EQ(browser->GetPath(), picture);
+        Click(browser->FindWindow(wxID_OK));
+        return browser->GetReturnCode();
+    };
+    SendCommand(wxID_NEW);
+
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    EXPECT_GT(titleCount, 1) << "the properties dialog came between the browser and the cut";
+    EXPECT_EQ(Document()->GetPuzzle()->GetPieceCount(), titleCount);
     EXPECT_TRUE(m_messages.GetTexts().empty());
     g_DialogAnswer = nullptr;
     Document()->Modify(false);
