@@ -3,7 +3,8 @@
 // blitter as the game draws. Measures a full redraw of the backing image, the redraw and
 // presentation of the area one moved piece leaves and enters, finding the piece under the
 // pointer where there is none (every piece is tested), and one frame of a drag: the dragged
-// pieces drawn over the tray where they were and where they are. Also reports the memory the
+// pieces drawn over the tray where they were and where they are, for one piece and for every
+// piece (select all, then drag). Also reports the memory the
 // process holds with that puzzle cut and drawn, and what its large parts take.
 
 #include "BenchReport.h"
@@ -100,13 +101,11 @@ void PieceAt(benchmark::State& state)
     }
 }
 
-// One motion of a drag of a piece: the area the image leaves and enters is composed from the
-// backing image and the piece, and turned into what the paint handler draws.
-void DragFrame(benchmark::State& state)
+// One motion of a drag: the area the image leaves and enters is composed from the backing image
+// and the dragged pieces, and turned into what the paint handler draws.
+void DragMotions(benchmark::State& state, const klPieceList& dragged)
 {
     Scenario& s = GetScenario();
-    klPuzzlePiece* piece = s.tray.GetPieces()[s.tray.GetPieces().size() / 3];
-    const klPieceList dragged{piece};
     const klRect bounds = klTray::BoundingRect(dragged);
     klDragImage image(s.puzzle, dragged, bounds, false);
     const wxPoint press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
@@ -122,6 +121,17 @@ void DragFrame(benchmark::State& state)
         }
         step = -step;
     }
+}
+
+void DragFrame(benchmark::State& state)
+{
+    const klPieceList& pieces = GetScenario().tray.GetPieces();
+    DragMotions(state, {pieces[pieces.size() / 3]});
+}
+
+void DragAllFrame(benchmark::State& state)
+{
+    DragMotions(state, GetScenario().tray.GetPieces());
 }
 
 /// The process's resident memory in megabytes, from the kernel's status of this process.
@@ -159,6 +169,7 @@ BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragAllFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -170,6 +181,7 @@ int main(int argc, char** argv)
     klBench::AddFraction("piece-redraw", "PieceRedraw", "full-redraw", "FullRedraw");
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
+    klBench::AddFraction("drag-all-frame", "DragAllFrame", "full-redraw", "FullRedraw");
     const double before = ResidentMB();
     ReportMemory(before, GetScenario());
     return klBench::Main(argc, argv);

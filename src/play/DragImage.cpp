@@ -2,6 +2,8 @@
 
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
+#include "raster/MaskedCopy.h"
+#include "raster/RasterMask.h"
 
 namespace {
 
@@ -32,6 +34,34 @@ void klDragImage::BeginDrag(const wxPoint& hotSpot, const wxPoint& point)
 {
     m_hotSpot = hotSpot;
     m_point = point;
+    Compose();
+}
+
+// Every motion of a drag repaints the image, and a drag of every piece covers the whole tray:
+// drawing a thousand pieces per motion is what made such drags stutter. The pieces are drawn once,
+// twice in fact, over black and over white: the pixels that come out the same in both are the
+// ones the pieces cover, whatever they show, outlines included.
+void klDragImage::Compose()
+{
+    // Drawing without strokes is what makes a quick drag quick; the puzzle keeps its effect.
+    klEdgeEffectScope effect(m_puzzle, m_quickDrag ? klEDGE_NONE : m_puzzle.GetEdgeEffect());
+    const wxPoint shift(-m_bounds.x, -m_bounds.y);
+    klRasterImage overWhite(m_bounds.width, m_bounds.height, klRgb(255, 255, 255));
+    m_image.Resize(m_bounds.width, m_bounds.height, klRgb(0, 0, 0));
+    for (klRasterImage* image : {&m_image, &overWhite}) {
+        const klRect clip = image->GetBounds();
+        for (const klPuzzlePiece* piece : m_pieces)
+            m_puzzle.DrawPiece(*piece, *image, piece->GetBitmapPos() + shift, 0, &clip, m_blitter);
+    }
+    klRasterMask cover(m_bounds.width, m_bounds.height);
+    for (int y = 0; y < m_bounds.height; ++y) {
+        const klPixel* black = m_image.Row(y);
+        const klPixel* white = overWhite.Row(y);
+        std::uint8_t* covered = cover.Row(y);
+        for (int x = 0; x < m_bounds.width; ++x)
+            covered[x] = black[x] == white[x];
+    }
+    m_cover = klMaskRuns(cover);
 }
 
 std::vector<klRect> klDragImage::Move(const wxPoint& point)
@@ -55,11 +85,6 @@ void klDragImage::DrawOverlay(klRasterImage& target, const klRect& area)
     const klRect image = GetImageRect();
     if (image.Intersect(area).IsEmpty())
         return;
-    // The pieces keep their places relative to the image; area's corner is target's origin.
-    const wxPoint shift(image.x - m_bounds.x - area.x, image.y - m_bounds.y - area.y);
-    const klRect clip = target.GetBounds();
-    // Drawing without strokes is what makes a quick drag quick; the puzzle keeps its effect.
-    klEdgeEffectScope effect(m_puzzle, m_quickDrag ? klEDGE_NONE : m_puzzle.GetEdgeEffect());
-    for (const klPuzzlePiece* piece : m_pieces)
-        m_puzzle.DrawPiece(*piece, target, piece->GetBitmapPos() + shift, 0, &clip, m_blitter);
+    // area's corner is target's origin.
+    klMaskedCopy(target, image.x - area.x, image.y - area.y, m_image, m_image.GetBounds(), m_cover, 0, 0);
 }

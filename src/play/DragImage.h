@@ -8,6 +8,7 @@
 #include <wx/gdicmn.h>
 
 #include "play/TrayOverlay.h"
+#include "raster/MaskRuns.h"
 
 class klMaskedBlitter;
 class klPuzzle;
@@ -21,7 +22,8 @@ public:
     klDragImage(klPuzzle& puzzle, const std::vector<klPuzzlePiece*>& pieces, const klRect& bounds,
                 bool quickDrag, klMaskedBlitter* blitter = nullptr);
 
-    /// Shows the image with hotSpot (relative to the bounding rectangle) under point.
+    /// Shows the image with hotSpot (relative to the bounding rectangle) under point. The pieces
+    /// are drawn here, once: they look the same for the whole drag.
     void BeginDrag(const wxPoint& hotSpot, const wxPoint& point);
     /// Puts the image's hot spot at point; returns the rectangles to repaint, which cover where
     /// the image was and where it is now.
@@ -32,6 +34,8 @@ public:
     void DrawOverlay(klRasterImage& target, const klRect& area) override;
 
 private:
+    void Compose();
+
     klPuzzle& m_puzzle;
     const std::vector<klPuzzlePiece*>& m_pieces;
     klRect m_bounds;
@@ -39,4 +43,6 @@ private:
     klMaskedBlitter* m_blitter;
     wxPoint m_hotSpot;
     wxPoint m_point;
+    klRasterImage m_image;  ///< the pieces as they look, over the bounding rectangle
+    klMaskRuns m_cover;     ///< the pixels of m_image that the pieces cover
 };

@@ -93,4 +93,30 @@ TEST(DragImage, QuickDragLeavesOutTheOutlineAndKeepsThePuzzlesEffect)
             ASSERT_EQ(quick.GetPixel(x, y), plain.GetPixel(x, y)) << x << "," << y;
 }
 
+// The image is drawn once when the drag begins and copied at every motion: overlapping pieces,
+// a selected one and outline strokes that reach past the pieces' shapes must all come out as if
+// each piece were drawn where it now lies, on a part of the tray that does not start at its corner.
+TEST(DragImage, OverlappingSelectedAndOutlinedPiecesLookAsIfDrawnInPlace)
+{
+    SmallTray tray;
+    tray.puzzle.SetEdgeEffect(klEDGE_OUTLINE);
+    const klPieceList dragged{tray.pieces[2], tray.pieces[4], tray.pieces[5]};
+    const klRect bounds = klTray::BoundingRect(dragged);
+    klDragImage image(tray.puzzle, dragged, bounds, false);
+    const wxPoint press(bounds.x + 3, bounds.y + 3);
+    image.BeginDrag(press - wxPoint(bounds.x, bounds.y), press);
+    const wxPoint moved(-9, 5);
+    image.Move(press + moved);
+
+    const klRect part(20, 30, 80, 40);
+    klRasterImage overlay = Plain(part.width, part.height);
+    image.DrawOverlay(overlay, part);
+    klRasterImage expected = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    for (const klPuzzlePiece* piece : dragged)
+        tray.puzzle.DrawPiece(*piece, expected, piece->GetBitmapPos() + moved, 0);
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+            ASSERT_EQ(overlay.GetPixel(x, y), expected.GetPixel(part.x + x, part.y + y)) << x << "," << y;
+}
+
 } // namespace
