@@ -3,7 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "library/PuzzlePreview.h"
-#include "platform/RasterConversion.h"
+#include "platform/RasterDrawing.h"
 
 klPuzzlePreviewPanel::klPuzzlePreviewPanel(wxWindow* parent, const klPuzzlePreview& preview,
                                            const klTrayBackground& background)
@@ -25,5 +25,5 @@ void klPuzzlePreviewPanel::OnPaint(wxPaintEvent&)
     const wxColour own = GetBackgroundColour();
     klRasterImage pixels(size.x, size.y, klRgb(own.Red(), own.Green(), own.Blue()));
     m_preview.Draw(pixels, m_background);
-    dc.DrawBitmap(klBitmapFromRaster(pixels, pixels.GetBounds()), 0, 0);
+    klDrawRaster(dc, pixels, pixels.GetBounds(), wxPoint(0, 0));
 }

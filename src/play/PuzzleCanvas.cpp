@@ -3,7 +3,7 @@
 #include "app/PuzzleView.h"
 #include "frame/MainFrame.h"
 #include "platform/MessageBox.h"
-#include "platform/RasterConversion.h"
+#include "platform/RasterDrawing.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayOverlay.h"
 
@@ -108,15 +108,12 @@ void klPuzzleCanvas::ShowBacking(wxDC& dc, const klRect& rect)
     const klRect part = rect.Intersect(m_tray.GetBacking().GetBounds());
     if (part.IsEmpty())
         return;
-    wxBitmap bitmap;
-    if (m_overlay) {
-        klComposeOverlay(m_tray.GetBacking(), part, *m_overlay, m_composed);
-        bitmap = klBitmapFromRaster(m_composed, m_composed.GetBounds());
-    } else {
-        bitmap = klBitmapFromRaster(m_tray.GetBacking(), part);
+    if (!m_overlay) {
+        klDrawRaster(dc, m_tray.GetBacking(), part, wxPoint(part.x, part.y));
+        return;
     }
-    if (bitmap.IsOk())
-        dc.DrawBitmap(bitmap, part.x, part.y, false);
+    klComposeOverlay(m_tray.GetBacking(), part, *m_overlay, m_composed);
+    klDrawRaster(dc, m_composed, m_composed.GetBounds(), wxPoint(part.x, part.y));
 }
 
 void klPuzzleCanvas::SetPieceSelected(klPuzzlePiece* piece, bool on)
