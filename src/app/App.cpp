@@ -31,6 +31,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/ProgramPath.h"
+#include "platform/TimeStamp.h"
 #include "play/StopWatch.h"
 
 bool g_ShowToolTips = true;
@@ -81,6 +82,7 @@ wxString klApp::MakeProgramPath(const wxString& relative) const
 
 bool klApp::OnInit()
 {
+    klTimeStamp("start-up begins");
     wxLog::DisableTimestamp();
     delete wxHelpProvider::Set(new wxSimpleHelpProvider);
 
@@ -94,6 +96,7 @@ bool klApp::OnInit()
     m_programDir = klProgramDirFromExecutable(
         klGetExecutablePath(), [](const wxString& dir) { return wxFileName::DirExists(dir); });
     InitServices();
+    klTimeStamp("services ready");
 
     // No command may start while the game is starting, not even from the splash screen's wait.
     klCommandScope startingUp;
@@ -113,7 +116,6 @@ void klApp::InitServices()
     wxToolTip::Enable(m_settings.m_showToolTips);
     g_ShowToolTips = m_settings.m_showToolTips;
     ApplyDrawingOption();
-    InitHelp();
     SetAppName(m_settings.m_appDisplayName);
 
     m_docManager = new klDocManager;
@@ -129,12 +131,16 @@ void klApp::LoadHandCursor()
     m_handCursor = klLoadCursor(MakeProgramPath("cursors/hand_move.png"), 0, 0, wxCURSOR_HAND);
 }
 
-void klApp::InitHelp()
+wxHtmlHelpController* klApp::GetHelp()
 {
-    AddZipFileSystem();
-    m_help = std::make_unique<wxHtmlHelpController>();
-    wxLogNull quiet;  // a missing help book shows nothing rather than a log window
-    m_help->Initialize(MakeProgramPath(_("puzzle")));
+    // The help book is read when the player first asks for help, not while the game starts.
+    if (!m_help) {
+        AddZipFileSystem();
+        m_help = std::make_unique<wxHtmlHelpController>();
+        wxLogNull quiet;  // a missing help book shows nothing rather than a log window
+        m_help->Initialize(MakeProgramPath(_("puzzle")));
+    }
+    return m_help.get();
 }
 
 void klApp::LoadBackgroundTile()
@@ -181,6 +187,7 @@ bool klApp::StartUp()
     m_mainFrame->GetMenuBar()->Enable(false);
     m_mainFrame->Show();
     SetTopWindow(m_mainFrame);
+    klTimeStamp("main window shown");
     m_settings.PlaySound("Start Program");
 
     // The image-pack folder is chosen or confirmed here once image packs exist.
@@ -336,9 +343,12 @@ void klApp::ShowProgress(bool show, const wxString& title, const wxString& messa
         delete m_progress;
         m_progress = nullptr;
     }
+    m_progressWanted = show;
     if (show) {
         m_progressValue = 0;
-        m_progress = new wxProgressDialog(title, message, 100, GetTopWindow(), wxPD_APP_MODAL);
+        m_progressTitle = title;
+        m_progressMessage = message;
+        m_progressClock.Start();
     } else {
         Yield();
     }
@@ -346,15 +356,19 @@ void klApp::ShowProgress(bool show, const wxString& title, const wxString& messa
 
 void klApp::UpdateProgress(int value, const wxString& message)
 {
+    bool changed = value != m_progressValue || !message.empty();
     m_progressValue = value;
-    if (m_progress)
+    if (!m_progress && m_progressWanted && m_progressClock.Time() >= kProgressDelayMs) {
+        m_progress = new wxProgressDialog(m_progressTitle, m_progressMessage, 100, GetTopWindow(), wxPD_APP_MODAL);
+        changed = true;
+    }
+    if (m_progress && changed)
         m_progress->Update(value, message);
 }
 
 void klApp::ShowHelp(const wxString& keyword)
 {
-    if (m_help)
-        m_help->KeywordSearch(keyword, wxHELP_SEARCH_INDEX);
+    GetHelp()->KeywordSearch(keyword, wxHELP_SEARCH_INDEX);
 }
 
 void klApp::ApplyDrawingOption()
@@ -365,8 +379,7 @@ void klApp::ApplyDrawingOption()
 
 void klApp::ShowHelpContents()
 {
-    if (m_help)
-        m_help->DisplayContents();
+    GetHelp()->DisplayContents();
 }
 
 void klApp::ShowStartSplash(bool fileOnCommandLine)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <wx/app.h>
 #include <wx/cursor.h>
+#include <wx/stopwatch.h>
 
 #include "frame/Settings.h"
 #include "library/PuzzleSets.h"
@@ -43,12 +44,15 @@ public:
     /// The display has 16 bits per pixel or more (checked once, at start-up).
     bool IsHighColour() const { return m_isHighColour; }
     /// Opens (show true) a fresh application-modal progress dialog from 0 to 100, or closes it.
+    /// The dialog appears only once the work has taken kProgressDelayMs: a cut that is over in a
+    /// moment would only flash it, and a shown dialog costs the work time at every update.
     void ShowProgress(bool show, const wxString& title = wxString(),
                       const wxString& message = wxString());
     /// Moves the progress dialog to value; an empty message keeps the text.
     void UpdateProgress(int value, const wxString& message = wxString());
     /// The last value given to UpdateProgress; callers add their step to it.
     int GetProgressValue() const { return m_progressValue; }
+    static constexpr long kProgressDelayMs = 300;
     /// The size a new puzzle's picture is scaled to: percent of the display, or -1 for its own.
     wxSize GetPuzzleSize(const wxSize& imageSize, int percent) const;
     /// The open puzzle's document, or null.
@@ -70,7 +74,8 @@ public:
     klMaskedBlitter& GetBlitter() { return m_blitter; }
     klDocManager* GetDocManager() const { return m_docManager; }
     klMainFrame* GetMainFrame() const { return m_mainFrame; }
-    /// The help window, closed with the main frame so that it does not outlive the game.
+    /// The help window, closed with the main frame so that it does not outlive the game; null
+    /// until the player first asks for help.
     wxHtmlHelpController* GetHelpController() const { return m_help.get(); }
     wxMenu* GetPieceMenu() const { return m_pieceMenu; }
     wxMenu* GetBackgroundMenu() const { return m_backgroundMenu; }
@@ -85,7 +90,8 @@ public:
 private:
     bool StartUp();
     void InitServices();
-    void InitHelp();
+    /// The help book, read on first use.
+    wxHtmlHelpController* GetHelp();
     void LoadBackgroundTile();
     void LoadHandCursor();
     void CreateMainFrame();
@@ -112,6 +118,10 @@ private:
     wxCursor m_handCursor;
     klMaskedBlitter m_blitter;
     int m_progressValue = 0;
+    bool m_progressWanted = false;  ///< shown, as far as the callers know, but perhaps not yet on screen
+    wxString m_progressTitle;
+    wxString m_progressMessage;
+    wxStopWatch m_progressClock;
     klSplashScreen* m_splash = nullptr;
     klMainFrame* m_mainFrame = nullptr;
     bool m_isHighColour = false;

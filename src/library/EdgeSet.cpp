@@ -48,6 +48,8 @@ void klEdgeSet::Clear()
 {
     m_horizontal.clear();
     m_vertical.clear();
+    m_unreadFolder.clear();
+    m_toothed.clear();
 }
 
 bool klEdgeSet::Load(const wxString& directory)
@@ -74,14 +76,22 @@ bool klEdgeSet::Load(const wxString& directory)
     config->Read("height", &height);
     m_width = int(width);
     m_height = int(height);
-    const wxArrayString toothed = klSplitLibraryList(config->Read("toothed", wxString()));
-
-    for (const wxString& name : klListLibraryFolder(folder, wxDIR_FILES, "*.*"))
-        LoadEdgeImage(folder, name, toothed);
+    m_toothed = klSplitLibraryList(config->Read("toothed", wxString()));
+    m_unreadFolder = folder;
     return true;
 }
 
-void klEdgeSet::LoadEdgeImage(const wxString& folder, const wxString& name, const wxArrayString& toothed)
+void klEdgeSet::LoadImagesOnFirstUse() const
+{
+    if (m_unreadFolder.empty())
+        return;
+    const wxString folder = m_unreadFolder;
+    m_unreadFolder.clear();
+    for (const wxString& name : klListLibraryFolder(folder, wxDIR_FILES, "*.*"))
+        LoadEdgeImage(folder, name, m_toothed);
+}
+
+void klEdgeSet::LoadEdgeImage(const wxString& folder, const wxString& name, const wxArrayString& toothed) const
 {
     const wxString path = klJoinLibraryPath(folder, name);
     const wxBitmapType type = klImageTypeFromName(name);
@@ -107,9 +117,29 @@ void klEdgeSet::LoadEdgeImage(const wxString& folder, const wxString& name, cons
     (horizontal ? m_horizontal : m_vertical).push_back(std::move(edge));
 }
 
-klEdge* klEdgeSet::GetHorizontalEdge(int index) const { return EdgeAt(m_horizontal, index); }
+klEdge* klEdgeSet::GetHorizontalEdge(int index) const
+{
+    LoadImagesOnFirstUse();
+    return EdgeAt(m_horizontal, index);
+}
 
-klEdge* klEdgeSet::GetVerticalEdge(int index) const { return EdgeAt(m_vertical, index); }
+klEdge* klEdgeSet::GetVerticalEdge(int index) const
+{
+    LoadImagesOnFirstUse();
+    return EdgeAt(m_vertical, index);
+}
+
+int klEdgeSet::GetHorizontalEdgeCount() const
+{
+    LoadImagesOnFirstUse();
+    return int(m_horizontal.size());
+}
+
+int klEdgeSet::GetVerticalEdgeCount() const
+{
+    LoadImagesOnFirstUse();
+    return int(m_vertical.size());
+}
 
 wxBitmap* klEdgeSet::GetHorizontalEdgeBitmap(int index) const
 {
@@ -125,6 +155,7 @@ wxBitmap* klEdgeSet::GetVerticalEdgeBitmap(int index) const
 
 bool klEdgeSet::HasToothedEdges() const
 {
+    LoadImagesOnFirstUse();
     auto toothed = [](const std::unique_ptr<klEdge>& edge) { return edge->IsToothed(); };
     return std::any_of(m_vertical.begin(), m_vertical.end(), toothed) ||
            std::any_of(m_horizontal.begin(), m_horizontal.end(), toothed);
@@ -132,6 +163,7 @@ bool klEdgeSet::HasToothedEdges() const
 
 bool klEdgeSet::ToBlock(klEdgeSetBlock& block) const
 {
+    LoadImagesOnFirstUse();
     block = klEdgeSetBlock();
     block.size = BytesFromText(m_size);
     block.name = BytesFromText(m_name);

@@ -22,7 +22,9 @@ public:
     ~klEdgeSet() override;
 
     /// Loads the folder (the one given at construction when directory is empty). False without a
-    /// message when it has no "edges.cnf"; undecodable images are reported and skipped.
+    /// message when it has no "edges.cnf". The edge images are read when an edge is first asked
+    /// for: the game starts without decoding the images of every puzzle set it may never cut
+    /// with. Undecodable images are then reported and skipped.
     bool Load(const wxString& directory = wxEmptyString);
 
     /// The edge at that position of its list, or null when the index is out of range.
@@ -31,8 +33,8 @@ public:
     /// The same edge's screen bitmap (made on first use; needs a display), or null.
     wxBitmap* GetHorizontalEdgeBitmap(int index) const;
     wxBitmap* GetVerticalEdgeBitmap(int index) const;
-    int GetHorizontalEdgeCount() const { return int(m_horizontal.size()); }
-    int GetVerticalEdgeCount() const { return int(m_vertical.size()); }
+    int GetHorizontalEdgeCount() const;
+    int GetVerticalEdgeCount() const;
     /// True when any edge is toothed.
     bool HasToothedEdges() const;
 
@@ -56,10 +58,15 @@ public:
 
 private:
     void Clear();
-    void LoadEdgeImage(const wxString& folder, const wxString& name, const wxArrayString& toothed);
+    /// Reads the edge images of a loaded folder the first time they are needed.
+    void LoadImagesOnFirstUse() const;
+    void LoadEdgeImage(const wxString& folder, const wxString& name, const wxArrayString& toothed) const;
 
-    std::vector<std::unique_ptr<klEdge>> m_horizontal;
-    std::vector<std::unique_ptr<klEdge>> m_vertical;
+    // Filled on first use, hence mutable: to a caller the edges were there from Load on.
+    mutable std::vector<std::unique_ptr<klEdge>> m_horizontal;
+    mutable std::vector<std::unique_ptr<klEdge>> m_vertical;
+    mutable wxString m_unreadFolder;  ///< the folder whose images are still to be read
+    wxArrayString m_toothed;          ///< the unread folder's toothed edge images
     int m_width = 0;
     int m_height = 0;
     wxString m_directory;

@@ -19,6 +19,7 @@
 #include "play/PuzzleCommand.h"
 #include "play/StopWatch.h"
 #include "platform/MessageBox.h"
+#include "platform/TimeStamp.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
 
@@ -140,6 +141,7 @@ bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)
     choice.percent = settings.m_puzzleSize;
     choice.edgeEffect = klPuzzle::EdgeEffectFromName(settings.m_edgeEffect);
     m_puzzle = klMakeNewPuzzle(path, kind, choice, options, m_random);
+    klTimeStamp("puzzle made");
     app.ShowProgress(false);
     return m_puzzle != nullptr;
 }
@@ -157,6 +159,7 @@ bool klPuzzleDocument::OnOpenDocument(const wxString& path)
     klCutOptions options = MakeCutOptions(app, progress);
     klTrayOrders orders;
     m_puzzle = klOpenPuzzleFile(path, m_random, frame->GetTray1(), frame->GetTray2(), options, orders);
+    klTimeStamp("puzzle file read");
     app.ShowProgress(false);
     if (!m_puzzle)
         return false;

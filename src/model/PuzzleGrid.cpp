@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "formats/JpegDecoder.h"
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
 #include "library/EdgeSet.h"
@@ -19,6 +20,7 @@
 #include "model/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
+#include "platform/TimeStamp.h"
 #include "raster/BitMask.h"
 #include "raster/FloodFill.h"
 
@@ -175,12 +177,24 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
 
     const wxString loadMessage = wxString::Format(
         _("Sorry, could not load jigsaw image %s.\nThere may be insufficient memory."), m_picturePath);
+    const auto cut = [&] {
+        klEdgeSet* edgeSet = (flags & klCREATE_SETTINGS_EDGE_SET) ? options.edgeSet : m_edgeSet;
+        if (!edgeSet)
+            return report.Fail(_("Sorry, this piece size is not supported."), wxICON_EXCLAMATION);
+        return BuildPieces(-1, -1, edgeSet, edgeEffect, (flags & klCREATE_LAY_OUT) != 0, options);
+    };
     // A picture too large to hold is refused before the decoder spends the memory.
     if (IsPictureTooLarge(m_picturePath, imageType))
         return report.Fail(loadMessage);
+    if (imageType == klImageData::kJpeg && DecodeJpegAtItsOwnSize(percent, size, flags, options.displaySize)) {
+        klTimeStamp("picture decoded");
+        report.Advance(15);
+        return cut();
+    }
     wxImage image;
     if (!DecodePicture(m_picturePath, imageType, image))
         return report.Fail(loadMessage);
+    klTimeStamp("picture decoded");
     if ((long long)image.GetWidth() * image.GetHeight() > kMaxPicturePixels)
         return report.Fail(loadMessage);
 
@@ -204,15 +218,35 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         m_picture = klRasterImage();
     }
     report.Advance(5);
+    klTimeStamp("picture converted");
     if (m_picture.IsEmpty())
         return report.Fail(wxString::Format(
             _("Sorry, could not load and convert jigsaw image %s.\nThere may be insufficient memory."),
             m_picturePath));
 
-    klEdgeSet* edgeSet = (flags & klCREATE_SETTINGS_EDGE_SET) ? options.edgeSet : m_edgeSet;
-    if (!edgeSet)
-        return report.Fail(_("Sorry, this piece size is not supported."), wxICON_EXCLAMATION);
-    return BuildPieces(-1, -1, edgeSet, edgeEffect, (flags & klCREATE_LAY_OUT) != 0, options);
+    return cut();
+}
+
+bool klPuzzleGrid::DecodeJpegAtItsOwnSize(int percent, const wxSize& size, int flags, const wxSize& display)
+{
+    if (m_pictureData.IsEmpty() && !m_pictureData.Set(m_picturePath, klImageData::kJpeg, wxImage(), false))
+        return false;
+    const std::vector<std::uint8_t>& bytes = m_pictureData.GetBytes();
+    wxSize own;
+    if (!klReadJpegSize(bytes.data(), bytes.size(), own.x, own.y))
+        return false;
+    const wxSize wanted = (flags & klCREATE_GIVEN_SIZE) ? size : GetPuzzleSize(own, percent, display);
+    if (IsRescalable(wanted) && wanted != own)
+        return false;
+    try {
+        if (!klDecodeJpeg(bytes.data(), bytes.size(), kMaxPicturePixels, m_picture))
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;  // the general path reports it
+    }
+    m_width = wanted.x;
+    m_height = wanted.y;
+    return true;
 }
 
 bool klPuzzleGrid::CanCut(const klEdgeSet& edgeSet, int t) const

@@ -90,6 +90,11 @@ public:
     const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
 
 private:
+    /// The picture of a JPEG kept at its own size, decoded from its bytes (read from the file
+    /// first when the puzzle has none yet) straight into m_picture; false, with nothing changed but
+    /// the bytes read, where the general path must do it: another format, a scaled picture, CMYK
+    /// colours or a decoder error.
+    bool DecodeJpegAtItsOwnSize(int percent, const wxSize& size, int flags, const wxSize& display);
     /// Draws the outline of the piece into its slot and fills it; false when it does not close.
     /// The slot is drawn in slot, a bit mask of one slot, then copied into the mask.
     bool DrawMaskPiece(int row, int column, klPuzzlePiece& piece, klBitMask& slot);

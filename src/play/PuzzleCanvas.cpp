@@ -4,6 +4,7 @@
 #include "frame/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterDrawing.h"
+#include "platform/TimeStamp.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayOverlay.h"
 
@@ -37,6 +38,7 @@ void klPuzzleCanvas::SetPuzzle(klPuzzle* puzzle)
         m_assist.StopAutocomplete();
         m_mouse.ResetDragState();
         m_mouse.ForgetContextPiece();
+        m_piecesShown = false;
     }
     m_tray.SetPuzzle(puzzle);
 }
@@ -157,6 +159,10 @@ void klPuzzleCanvas::OnPaint(wxPaintEvent&)
     for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {
         const wxRect r = it.GetRect();
         ShowBacking(dc, klRect(r.x, r.y, r.width, r.height).Intersect(client));
+    }
+    if (!m_piecesShown && !m_tray.GetPieces().empty()) {
+        m_piecesShown = true;
+        klTimeStamp("pieces shown");
     }
 }
 

@@ -107,6 +107,7 @@ private:
     klTrayOverlay* m_overlay = nullptr;
     /// The pixels of one painted rectangle when an overlay is composed over them.
     klRasterImage m_composed;
+    bool m_piecesShown = false;  ///< the first paint of this puzzle's pieces is time-stamped
 
     wxDECLARE_CLASS(klPuzzleCanvas);
     wxDECLARE_EVENT_TABLE();

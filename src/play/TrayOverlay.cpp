@@ -4,7 +4,7 @@
 
 void klComposeOverlay(const klRasterImage& backing, const klRect& part, klTrayOverlay& overlay, klRasterImage& out)
 {
-    out.Resize(part.width, part.height);
+    out.SetSize(part.width, part.height);
     klCopyRect(out, 0, 0, backing, part);
     overlay.DrawOverlay(out, part);
 }

@@ -42,6 +42,9 @@ public:
 
     /// Changes the size; the contents become undefined (filled with the given pixel).
     void Resize(int width, int height, klPixel fill = klRgb(0, 0, 0));
+    /// Changes the size without writing the pixels the memory already holds, for callers that
+    /// overwrite every pixel anyway (each frame of a drag): the contents are left undefined.
+    void SetSize(int width, int height);
     void Fill(klPixel p);
 
 private:

@@ -4,6 +4,8 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <wx/utils.h>
 
 #include "../unit/LogRecorder.h"
 #include "GameTest.h"
@@ -145,4 +147,34 @@ TEST_F(AppStart, PictureThatDoesNotDecodeIsReportedOnceInTheGamesWords)
                                                             + ".\nThere may be insufficient memory."});
     EXPECT_TRUE(log.GetShown().empty()) << "wx's log window would show: " << log.GetShown()[0];
     EXPECT_EQ(Document(), nullptr);
+}
+
+// Work that is over quickly never shows the progress window; long work shows it, with the title
+// and text it was opened with, once it has taken a while.
+TEST_F(AppStart, ProgressWindowAppearsOnlyWhenTheWorkTakesLong)
+{
+    ASSERT_TRUE(StartGame());
+    const auto progressWindow = []() -> wxGenericProgressDialog* {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window))
+                return dialog;
+        return nullptr;
+    };
+    App().ShowProgress(true, "Mosaiko", "Creating puzzle...");
+    App().UpdateProgress(40);
+    EXPECT_EQ(progressWindow(), nullptr);
+    App().ShowProgress(false);
+
+    App().ShowProgress(true, "Mosaiko", "Creating puzzle...");
+    App().UpdateProgress(10);
+    wxMilliSleep(klApp::kProgressDelayMs + 50);
+    App().UpdateProgress(60);
+    wxGenericProgressDialog* dialog = progressWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), "Mosaiko");
+    EXPECT_EQ(dialog->GetMessage(), "Creating puzzle...");
+    EXPECT_EQ(dialog->GetValue(), 60);
+    EXPECT_EQ(App().GetProgressValue(), 60);
+    App().ShowProgress(false);
+    EXPECT_EQ(progressWindow(), nullptr);
 }

@@ -1,0 +1,141 @@
+// JPEGs decoded straight into raster pixels must look exactly as the general picture path shows
+// them, and whatever this decoder cannot take must be refused so that the general path can.
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+
+#include "formats/JpegDecoder.h"
+#include "platform/RasterConversion.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// A picture with a different colour at every pixel, so a swapped channel or a shifted row shows.
+wxImage Gradient(int width, int height)
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetRGB(x, y, (x * 255) / width, (y * 255) / height, (x * y) % 256);
+    return image;
+}
+
+Bytes EncodeJpeg(const wxImage& image)
+{
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_JPEG));
+    Bytes bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+klRasterImage DecodeWithWx(const Bytes& bytes)
+{
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxImage image;
+    EXPECT_TRUE(image.LoadFile(in, wxBITMAP_TYPE_JPEG));
+    return klRasterFromImage(image);
+}
+
+/// A JPEG of the given colour space written by libjpeg itself: one grey channel, as scanners
+/// write them, or CMYK, as print shops do (whose colours libjpeg-turbo cannot give).
+Bytes EncodeWithLibjpeg(int width, int height, int components, J_COLOR_SPACE space)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(components));
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = JSAMPLE((i * 7 + info.next_scanline * 13) % 256);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+} // namespace
+
+TEST(JpegDecoder, GivesTheSamePixelsAsTheGeneralPath)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int width, height;
+    } cases[] = {{"colour", EncodeJpeg(Gradient(37, 21)), 37, 21},
+                 {"grey", EncodeWithLibjpeg(33, 17, 1, JCS_GRAYSCALE), 33, 17}};
+    for (const auto& c : cases) {
+        const Bytes& bytes = c.bytes;
+        int width = 0, height = 0;
+        ASSERT_TRUE(klReadJpegSize(bytes.data(), bytes.size(), width, height)) << c.name;
+        EXPECT_EQ(width, c.width) << c.name;
+        EXPECT_EQ(height, c.height) << c.name;
+
+        klRasterImage decoded;
+        ASSERT_TRUE(klDecodeJpeg(bytes.data(), bytes.size(), 1000000, decoded)) << c.name;
+        const klRasterImage expected = DecodeWithWx(bytes);
+        ASSERT_EQ(decoded.GetWidth(), expected.GetWidth()) << c.name;
+        ASSERT_EQ(decoded.GetHeight(), expected.GetHeight()) << c.name;
+        for (int y = 0; y < expected.GetHeight(); ++y)
+            for (int x = 0; x < expected.GetWidth(); ++x)
+                ASSERT_EQ(decoded.GetPixel(x, y), expected.GetPixel(x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(JpegDecoder, RefusesWhatItCannotDecode)
+{
+    const Bytes good = EncodeJpeg(Gradient(40, 30));
+    const Bytes png = [] {
+        wxMemoryOutputStream out;
+        Gradient(4, 4).SaveFile(out, wxBITMAP_TYPE_PNG);
+        Bytes bytes(out.GetLength());
+        out.CopyTo(bytes.data(), bytes.size());
+        return bytes;
+    }();
+    const struct {
+        const char* what;
+        Bytes bytes;
+        long long maxPixels;
+    } cases[] = {
+        {"nothing", {}, 1000000},
+        {"a PNG", png, 1000000},
+        {"the header cut short", Bytes(good.begin(), good.begin() + 40), 1000000},
+        {"more pixels than allowed", good, 40 * 30 - 1},
+        {"CMYK colours", EncodeWithLibjpeg(8, 8, 4, JCS_CMYK), 1000000},
+    };
+    for (const auto& c : cases) {
+        klRasterImage decoded(2, 2);
+        EXPECT_FALSE(klDecodeJpeg(c.bytes.data(), c.bytes.size(), c.maxPixels, decoded)) << c.what;
+        EXPECT_TRUE(decoded.IsEmpty()) << c.what;
+    }
+}
+
+TEST(JpegDecoder, TruncatedDataGivesThePictureItsSizeAsOtherViewersDo)
+{
+    const Bytes good = EncodeJpeg(Gradient(64, 48));
+    const Bytes truncated(good.begin(), good.begin() + good.size() * 2 / 3);
+    klRasterImage decoded;
+    ASSERT_TRUE(klDecodeJpeg(truncated.data(), truncated.size(), 1000000, decoded));
+    EXPECT_EQ(decoded.GetWidth(), 64);
+    EXPECT_EQ(decoded.GetHeight(), 48);
+    EXPECT_EQ(decoded.GetPixel(0, 0), DecodeWithWx(good).GetPixel(0, 0));
+}
