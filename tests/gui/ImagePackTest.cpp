@@ -152,7 +152,7 @@ TEST_F(PackFolderChoice, WithoutGlimmerwallItsIniIsToldTheGamesFolder)
         wxString recorded, program;
         EXPECT_TRUE(klReadIniString(m_ini, "General", "datadir", recorded));
         EXPECT_EQ(recorded, m_settings.m_puzzlePackDir);
-        EXPECT_TRUE(klReadIniString(m_ini, "General", "maindir", program) && !program.empty());
+        EXPECT_TRUE(klReadIniString(m_ini, "General", "maindir", program) && !program.empty()) << Contents(m_ini);
         EXPECT_TRUE(wxFileName::DirExists(program));
         EXPECT_TRUE(wxFileName::DirExists(m_settings.m_puzzlePackDir));
         EXPECT_EQ(m_settings.m_puzzlePackDir, m_dir / "Mosaiko Packs");
