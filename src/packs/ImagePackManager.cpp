@@ -29,11 +29,6 @@ namespace {
 constexpr std::size_t kMaxThumbnailBytes = 16u * 1024 * 1024;
 const char* const kPackSection = "*pack*";
 
-bool HasExtension(const wxString& path, const wxString& extension)
-{
-    return wxFileName(path).GetExt().IsSameAs(extension, false);
-}
-
 /// The index beside a data file: the same name with ".gwi", in the case the data file uses.
 wxString IndexFileOf(const wxString& dataFile)
 {
@@ -77,16 +72,11 @@ private:
     bool m_ok = false;
 };
 
-wxString PackText(const std::string& bytes)
-{
-    return klDecodeSisterText(bytes);
-}
-
 /// A line of gwdata.ini: a value with a line break would add keys of its own.
 wxString IniValue(const std::string& bytes)
 {
     wxString value;
-    for (wxUniChar c : PackText(bytes)) {
+    for (wxUniChar c : klDecodeSisterText(bytes)) {
         if (c >= ' ')
             value += c;
     }
@@ -95,7 +85,7 @@ wxString IniValue(const std::string& bytes)
 
 wxString PictureFileName(const klPackImageEntry& picture)
 {
-    return klCleanPackFileName(PackText(picture.name));
+    return klCleanPackFileName(klDecodeSisterText(picture.name));
 }
 
 bool WriteBytes(wxFile& file, const wxString& text)
@@ -309,7 +299,7 @@ wxString klImagePackManager::GetExtractionFolder(const wxString& dataFile)
     if (!ReadIndexOf(dataFile, index))
         return wxString();
     const wxFileName file(dataFile);
-    return file.GetPath() + wxFILE_SEP_PATH + klExtractionFolderName(PackText(index.name), file.GetName());
+    return file.GetPath() + wxFILE_SEP_PATH + klExtractionFolderName(klDecodeSisterText(index.name), file.GetName());
 }
 
 bool klImagePackManager::ExtractPack(const wxString& dataFile, const wxString& folder)

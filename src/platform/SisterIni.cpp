@@ -34,6 +34,19 @@ bool IsKeyLine(const wxString& line, const wxString& key)
     return name.length() != line.length() && !line.StartsWith(";") && name.Trim().Trim(false).CmpNoCase(key) == 0;
 }
 
+bool ReadIniText(const wxString& file, wxString& text)
+{
+    wxLogNull quiet;
+    wxFile in;
+    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
+        return false;
+    std::string bytes(static_cast<size_t>(in.Length()), '\0');
+    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        return false;
+    text = klDecodeSisterText(bytes);
+    return true;
+}
+
 }  // namespace
 
 wxString klDecodeSisterText(const std::string& bytes)
@@ -52,14 +65,9 @@ wxString klGetSisterIniFile()
 bool klReadIniString(const wxString& file, const wxString& section, const wxString& key, wxString& value)
 {
     value.clear();
-    wxLogNull quiet;
-    wxFile in;
-    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
+    wxString text;
+    if (!ReadIniText(file, text))
         return false;
-    std::string bytes(static_cast<size_t>(in.Length()), '\0');
-    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
-        return false;
-    const wxString text = klDecodeSisterText(bytes);
 
     bool inSection = false;
     wxStringTokenizer lines(text, "\r\n");
@@ -81,11 +89,12 @@ bool klWriteIniString(const wxString& file, const wxString& section, const wxStr
 {
     wxLogNull quiet;
     wxArrayString lines;
-    wxFile in;
-    if (wxFileName::FileExists(file) && in.Open(file) && in.Length() >= 0 && in.Length() <= kMaxIniSize) {
-        std::string bytes(static_cast<size_t>(in.Length()), '\0');
-        if (in.Read(bytes.data(), bytes.size()) == ssize_t(bytes.size()))
-            lines = wxSplit(klDecodeSisterText(bytes), '\n', '\0');
+    if (wxFileName::Exists(file)) {
+        // A file that is there but cannot be read is not replaced by one holding only this key.
+        wxString text;
+        if (!ReadIniText(file, text))
+            return false;
+        lines = wxSplit(text, '\n', '\0');
     }
     if (!lines.empty() && lines.Last().empty())
         lines.RemoveAt(lines.size() - 1);

@@ -74,3 +74,12 @@ TEST(SisterIni, WritingAKeyKeepsTheRestOfTheFile)
         EXPECT_EQ(value, "/packs");
     }
 }
+
+TEST(SisterIni, FileThatCannotBeReadIsNotReplaced)
+{
+    klTestTempDir dir;
+    const std::string huge(2 * 1024 * 1024, 'x');
+    const wxString file = dir.Write("glimmerwall.ini", huge);
+    EXPECT_FALSE(klWriteIniString(file, "General", "datadir", "/packs"));
+    EXPECT_EQ(wxFileName::GetSize(file), wxULongLong(huge.size()));
+}
