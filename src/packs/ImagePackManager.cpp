@@ -283,8 +283,10 @@ bool klImagePackManager::ExtractNewPacks(const wxString& folder)
         }
         progress.Update(int(i), wxString::Format("Extracting %s...", wxFileName(target).GetFullName()));
         const auto keepProgressAlive = [&progress, i] { progress.Update(int(i)); };
-        if (!wxFileName::Mkdir(target, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||
-            !UnpackThumbnails(packs[i], target, keepProgressAlive)) {
+        if (!wxFileName::Mkdir(target, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+            ++failures;
+        } else if (!UnpackThumbnails(packs[i], target, keepProgressAlive)) {
+            // Only a folder made just now is removed, with the little written into it.
             wxFileName::Rmdir(target, wxPATH_RMDIR_RECURSIVE);
             ++failures;
         }
