@@ -236,15 +236,6 @@ bool klPackIndex::IsReadableVersion(std::uint16_t version, std::uint16_t oldestV
     return version >= kOldestKnownVersion && (version <= kReaderVersion || oldestVersion <= kReaderVersion);
 }
 
-const klPackImageEntry* klPackIndex::FindPicture(const std::string& pictureName) const
-{
-    for (const klPackImageEntry& picture : pictures) {
-        if (picture.name == pictureName)
-            return &picture;
-    }
-    return nullptr;
-}
-
 bool klReadPackIndex(const std::uint8_t* data, std::size_t size, klPackIndex& index)
 {
     klBinaryReader in(data, size);

@@ -84,8 +84,6 @@ struct klPackIndex
 
     /// True when this reader understands a file of these versions.
     static bool IsReadableVersion(std::uint16_t version, std::uint16_t oldestVersion);
-    /// The picture whose name is name, or null.
-    const klPackImageEntry* FindPicture(const std::string& name) const;
 };
 
 /// Reads an index from its bytes; every count and offset is checked against the bytes given.
