@@ -315,7 +315,9 @@ TEST(PackUnpacking, FullSizePictureIsFoundOnlyForAThumbnailOfAPack)
     EXPECT_FALSE(packs.ResolvePackPicture(thumbnails + "/Harbour.jpg", picture));
 }
 
-TEST_F(klGameTest, SamplePackIsUnpackedAtTheFirstStartAndADeletedFolderComesBack)
+using ImagePacksInTheGame = klGameTest;
+
+TEST_F(ImagePacksInTheGame, SamplePackIsUnpackedAtTheFirstStartAndADeletedFolderComesBack)
 {
     ASSERT_TRUE(StartGame());
     const wxString thumbnails = App().GetSettings().m_puzzlePackDir + "/Sample Pack";
@@ -329,7 +331,7 @@ TEST_F(klGameTest, SamplePackIsUnpackedAtTheFirstStartAndADeletedFolderComesBack
     EXPECT_TRUE(m_messages.GetTexts().empty());
 }
 
-TEST_F(klGameTest, NewPuzzleFromAPackThumbnailIsCutFromTheFullSizePicture)
+TEST_F(ImagePacksInTheGame, NewPuzzleFromAPackThumbnailIsCutFromTheFullSizePicture)
 {
     ASSERT_TRUE(StartGame());
     klSettings& settings = App().GetSettings();
