@@ -190,20 +190,29 @@ bool klApp::StartUp()
     klTimeStamp("main window shown");
     m_settings.PlaySound("Start Program");
 
-    // The image-pack folder is chosen or confirmed here once image packs exist.
-    if (m_settings.m_noStoredWindowPosition) {
-        const wxString destination = m_settings.m_puzzlePackDir + "/Mosaiko Samples";
-        m_settings.m_puzzleDir = destination;
-        wxBusyCursor busy;
-        klCopySamples(MakeProgramPath("Samples"), destination);
-    }
+    m_packs.ChoosePackFolder(m_settings.m_noStoredWindowPosition);
+    if (m_settings.m_noStoredWindowPosition)
+        CopyFirstRunSamples();
     m_settings.m_highScores.Read(klHighScoresPath(m_settings.m_userDataDir));  // none yet is fine
     ShowStartSplash(commandLine.kind != klStartFileKind::None);
-    // New image packs are unpacked here once image packs exist.
+    m_packs.ExtractNewPacks(m_settings.m_puzzlePackDir);  // damaged packs are left out
     OpenFirstDocument(commandLine);
 
     m_mainFrame->GetMenuBar()->Enable(true);
     return true;
+}
+
+void klApp::CopyFirstRunSamples()
+{
+    const wxString destination = m_settings.m_puzzlePackDir + "/Mosaiko Samples";
+    m_settings.m_puzzleDir = destination;
+    {
+        wxBusyCursor busy;
+        klCopySamples(MakeProgramPath("Samples"), destination);
+    }
+    // The sample pack goes beside the player's packs, so that the unpacking below shows its
+    // thumbnails under "Glimmerwall Images" from the first start on.
+    m_packs.CopyPacks(MakeProgramPath("Packs"), m_settings.m_puzzlePackDir);
 }
 
 void klApp::RegisterDocumentTemplate()

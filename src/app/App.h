@@ -9,6 +9,7 @@
 
 #include "frame/Settings.h"
 #include "library/PuzzleSets.h"
+#include "packs/ImagePackManager.h"
 #include "play/MaskedBlitter.h"
 
 class klDocManager;
@@ -72,6 +73,7 @@ public:
     klSettings& GetSettings() { return m_settings; }
     klPuzzleSets& GetPuzzleSets() { return m_puzzleSets; }
     klMaskedBlitter& GetBlitter() { return m_blitter; }
+    klImagePackManager& GetImagePackManager() { return m_packs; }
     klDocManager* GetDocManager() const { return m_docManager; }
     klMainFrame* GetMainFrame() const { return m_mainFrame; }
     /// The help window, closed with the main frame so that it does not outlive the game; null
@@ -102,6 +104,7 @@ private:
     void WaitForSplash();
     void RegisterDocumentTemplate();
     void OpenFirstDocument(const klCommandLine& commandLine);
+    void CopyFirstRunSamples();
     void SaveAtExit();
     void OnUpdateShowPreview(wxUpdateUIEvent& event);
 
@@ -110,6 +113,7 @@ private:
     klPuzzleSets m_puzzleSets;
     wxProgressDialog* m_progress = nullptr;
     klSettings m_settings;
+    klImagePackManager m_packs{m_settings};
     wxMenu* m_pieceMenu = nullptr;
     wxMenu* m_backgroundMenu = nullptr;
     wxMenu* m_editMenu = nullptr;

@@ -24,10 +24,13 @@ const OptionSpec Options[] = {
     {"--seed", Cmd::Make, true},       {"--timer", Cmd::Make, true},     {"--minutes", Cmd::Make, true},
     {"-o", Cmd::Render, true},         {"--tray", Cmd::Render, true},    {"--assembled", Cmd::Render, false},
     {"--size", Cmd::Render, true},     {"--library", Cmd::CheckEdges, true},
+    {"-o", Cmd::Pack, true},           {"--key", Cmd::Pack, true},       {"--name", Cmd::Pack, true},
+    {"--series", Cmd::Pack, true},     {"--captions", Cmd::Pack, true},
 };
 
 const std::pair<const char*, Cmd> Commands[] = {
-    {"make", Cmd::Make}, {"info", Cmd::Info}, {"render", Cmd::Render}, {"check-edges", Cmd::CheckEdges}};
+    {"make", Cmd::Make}, {"info", Cmd::Info}, {"render", Cmd::Render}, {"check-edges", Cmd::CheckEdges},
+    {"pack", Cmd::Pack}};
 
 const OptionSpec* FindOption(Cmd command, const std::string& name)
 {
@@ -36,6 +39,14 @@ const OptionSpec* FindOption(Cmd command, const std::string& name)
             return &spec;
     }
     return nullptr;
+}
+
+bool EndsWithDataExtension(const std::string& path)
+{
+    std::string extension = path.size() > 4 ? path.substr(path.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension == ".gwj";
 }
 
 bool IsOneOf(const std::string& value, std::initializer_list<const char*> choices)
@@ -89,6 +100,10 @@ bool klCliArguments::CheckValue(const std::string& option, const std::string& va
         ok = ParseInt(value, number) && (number == -1 || (number >= 1 && number <= 1000));
     else if (option == "--seed")
         ok = ParseInt(value, number);
+    else if (option == "--key")
+        ok = ParseInt(value, number) && number >= 1;
+    else if (option == "--series")
+        ok = ParseInt(value, number) && number >= 0 && number <= 65535;
     else if (option == "--minutes")
         ok = ParseInt(value, number) && number >= 1 && number <= 24 * 60;
     else if (option == "--size" || (option == "--tray" && m_command == Cmd::Make))
@@ -110,8 +125,10 @@ bool klCliArguments::CheckComplete()
 {
     if (m_command != Cmd::CheckEdges && m_input.empty())
         return Fail("missing the file to work on");
-    if ((m_command == Cmd::Make || m_command == Cmd::Render) && !Has("-o"))
+    if ((m_command == Cmd::Make || m_command == Cmd::Render || m_command == Cmd::Pack) && !Has("-o"))
         return Fail("missing -o OUTPUT");
+    if (m_command == Cmd::Pack && !EndsWithDataExtension(Get("-o")))
+        return Fail("the pack's data file must end in .gwj");
     if (Has("--percent") && Has("--size") && m_command == Cmd::Make)
         return Fail("--percent and --size cannot be used together");
     if (Has("--minutes") && Get("--timer") != "Beat the clock")
@@ -199,6 +216,18 @@ Commands:
 
   check-edges [--library DIR]
       Check every edge set of a puzzle library (default: the game's installed library).
+
+  pack FOLDER -o NAME.gwj [options]
+      Make an image pack of the pictures in FOLDER: NAME.gwj holds each picture and a
+      thumbnail made from it, NAME.gwi beside it lists them. Put both in the game's image
+      pack folder; the game unpacks the thumbnails at its next start.
+        --key N              key that scrambles the pack, 1 or more (default 1)
+        --name NAME          the pack's name, which names its thumbnail folder (default: the
+                             folder's name)
+        --series N           series number, 0 to 65535 (default 1)
+        --captions FILE      names and descriptions of the pictures: one line per picture,
+                             FILE<TAB>NAME<TAB>DESCRIPTION (default: the file's name, no
+                             description)
 
   --help                     show this text
 

@@ -8,6 +8,7 @@
 //   info FILE.mko
 //   render FILE.mko -o OUT.png [--tray 1|2] [--assembled] [--size WxH]
 //   check-edges [--library DIR]
+//   pack FOLDER -o NAME.gwj [--key N] [--name NAME] [--series N] [--captions FILE]
 //
 // An option's value is always the next argument, so "--percent -1" is the picture's own size.
 
@@ -18,13 +19,13 @@
 class klCliArguments
 {
 public:
-    enum class Command { None, Help, Make, Info, Render, CheckEdges };
+    enum class Command { None, Help, Make, Info, Render, CheckEdges, Pack };
 
     /// Parses argv[1..]; false with GetError() set when the command line is not valid.
     bool Parse(const std::vector<std::string>& args);
 
     Command GetCommand() const { return m_command; }
-    /// The one operand (picture, template or puzzle file); empty for check-edges.
+    /// The one operand (picture, template, puzzle file or photo folder); empty for check-edges.
     const std::string& GetInput() const { return m_input; }
     bool Has(const std::string& option) const { return m_options.count(option) != 0; }
     /// The value given for an option ("" for a flag or an option not given).

@@ -23,6 +23,24 @@ bool klBinaryReader::ReadInt32(std::int32_t& value)
     return true;
 }
 
+bool klBinaryReader::ReadUInt16(std::uint16_t& value)
+{
+    const std::uint8_t* b;
+    if (!Take(2, b))
+        return false;
+    value = std::uint16_t(b[0] | b[1] << 8);
+    return true;
+}
+
+bool klBinaryReader::ReadUInt32(std::uint32_t& value)
+{
+    std::int32_t v;
+    if (!ReadInt32(v))
+        return false;
+    value = std::uint32_t(v);
+    return true;
+}
+
 bool klBinaryReader::ReadString(std::string& value, std::size_t maxBytes)
 {
     std::int32_t count;
@@ -62,4 +80,14 @@ bool klBinaryReader::Skip(std::size_t count)
 {
     const std::uint8_t* b;
     return Take(count, b);
+}
+
+bool klBinaryReader::SeekTo(std::size_t position)
+{
+    if (m_failed || position > m_size) {
+        m_failed = true;
+        return false;
+    }
+    m_pos = position;
+    return true;
 }

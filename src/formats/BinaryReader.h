@@ -19,12 +19,17 @@ public:
     explicit klBinaryReader(const std::vector<std::uint8_t>& bytes) : klBinaryReader(bytes.data(), bytes.size()) {}
 
     bool ReadInt32(std::int32_t& value);
+    /// Unsigned 16- and 32-bit little-endian values (the image pack files use them).
+    bool ReadUInt16(std::uint16_t& value);
+    bool ReadUInt32(std::uint32_t& value);
     /// Reads a string whose byte count must not exceed maxBytes nor what is left.
     bool ReadString(std::string& value, std::size_t maxBytes);
     bool ReadDouble(double& value);
     /// Reads exactly count bytes; fails without allocating when fewer are left.
     bool ReadBytes(std::vector<std::uint8_t>& bytes, std::size_t count);
     bool Skip(std::size_t count);
+    /// Moves to an absolute position; fails when it lies beyond the end.
+    bool SeekTo(std::size_t position);
 
     std::size_t GetRemaining() const { return m_failed ? 0 : m_size - m_pos; }
     std::size_t GetPosition() const { return m_pos; }

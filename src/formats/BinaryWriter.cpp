@@ -20,6 +20,12 @@ void klBinaryWriter::WriteInt32(std::int32_t value)
     WriteBytes(b, sizeof b);
 }
 
+void klBinaryWriter::WriteUInt16(std::uint16_t value)
+{
+    const std::uint8_t b[2] = {std::uint8_t(value), std::uint8_t(value >> 8)};
+    WriteBytes(b, sizeof b);
+}
+
 void klBinaryWriter::WriteString(const std::string& value)
 {
     if (value.size() > std::size_t(std::numeric_limits<std::int32_t>::max())) {

@@ -16,6 +16,8 @@ public:
     explicit klBinaryWriter(wxOutputStream& out) : m_out(out) {}
 
     void WriteInt32(std::int32_t value);
+    void WriteUInt16(std::uint16_t value);
+    void WriteUInt32(std::uint32_t value) { WriteInt32(std::int32_t(value)); }
     void WriteString(const std::string& value);
     void WriteDouble(double value);
     void WriteBytes(const void* data, std::size_t count);

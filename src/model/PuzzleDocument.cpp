@@ -4,6 +4,7 @@
 
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
+#include <wx/scopeguard.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
@@ -24,6 +25,12 @@
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
 
 namespace {
+
+void RemoveTemporaryPicture(const wxString& path)
+{
+    if (!path.empty())
+        wxRemoveFile(path);
+}
 
 klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
 {
@@ -90,16 +97,21 @@ bool klPuzzleDocument::RunNewPuzzleFlow()
             return false;
         wxYield();
     }
-    // Pictures inside image packs are exchanged for their full-size file here once packs exist.
+    // A thumbnail unpacked from an image pack makes its puzzle from the pack's full-size picture.
+    wxString picture = path;
+    wxString fullSize;
+    if (app.GetImagePackManager().ResolvePackPicture(path, fullSize))
+        picture = fullSize;
+    wxON_BLOCK_EXIT1(RemoveTemporaryPicture, fullSize);
 
     const int kind = klCheckPuzzleKind(path, settings.m_appDisplayName);
     if (kind == 0)
         return false;
     settings.m_puzzleDir = wxFileName(path).GetPath();
     settings.m_lastPuzzle = path;
-    if (kind == klPuzzle::kGridKind && settings.m_adjustPuzzleSettings && !AdjustProperties(path))
+    if (kind == klPuzzle::kGridKind && settings.m_adjustPuzzleSettings && !AdjustProperties(picture))
         return false;
-    if (!MakePuzzle(path, kind))
+    if (!MakePuzzle(picture, kind))
         return false;
 
     StartClock(true, false);

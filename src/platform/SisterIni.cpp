@@ -5,6 +5,7 @@
 #include <wx/strconv.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
 #include "platform/Paths.h"
@@ -21,7 +22,40 @@ wxString Unquote(const wxString& value)
     return value;
 }
 
+bool IsSectionLine(const wxString& line, const wxString& section)
+{
+    return line.StartsWith("[") && line.EndsWith("]") &&
+           line.Mid(1, line.length() - 2).Trim(false).Trim().CmpNoCase(section) == 0;
+}
+
+bool IsKeyLine(const wxString& line, const wxString& key)
+{
+    wxString name = line.BeforeFirst('=');
+    return name.length() != line.length() && !line.StartsWith(";") && name.Trim().Trim(false).CmpNoCase(key) == 0;
+}
+
+bool ReadIniText(const wxString& file, wxString& text)
+{
+    wxLogNull quiet;
+    wxFile in;
+    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
+        return false;
+    std::string bytes(static_cast<size_t>(in.Length()), '\0');
+    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        return false;
+    text = klDecodeSisterText(bytes);
+    return true;
+}
+
 }  // namespace
+
+wxString klDecodeSisterText(const std::string& bytes)
+{
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxCSConv(wxFONTENCODING_CP1252), bytes.size());
+    return text;
+}
 
 wxString klGetSisterIniFile()
 {
@@ -31,35 +65,68 @@ wxString klGetSisterIniFile()
 bool klReadIniString(const wxString& file, const wxString& section, const wxString& key, wxString& value)
 {
     value.clear();
-    wxLogNull quiet;
-    wxFile in;
-    if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
+    wxString text;
+    if (!ReadIniText(file, text))
         return false;
-    std::string bytes(static_cast<size_t>(in.Length()), '\0');
-    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
-        return false;
-    // Written as UTF-8 here, in the Windows code page by older versions of the sister product.
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxCSConv(wxFONTENCODING_CP1252), bytes.size());
 
     bool inSection = false;
     wxStringTokenizer lines(text, "\r\n");
     while (lines.HasMoreTokens()) {
         wxString line = lines.GetNextToken().Trim(false).Trim();
         if (line.StartsWith("[")) {
-            inSection = line.EndsWith("]") && line.Mid(1, line.length() - 2).Trim(false).Trim().CmpNoCase(section) == 0;
+            inSection = IsSectionLine(line, section);
             continue;
         }
-        if (!inSection || line.StartsWith(";"))
-            continue;
-        wxString name = line.BeforeFirst('=');
-        if (name.length() == line.length())
-            continue;
-        if (name.Trim().CmpNoCase(key) == 0) {
+        if (inSection && IsKeyLine(line, key)) {
             value = Unquote(line.AfterFirst('=').Trim(false));
             return true;
         }
     }
     return true;
+}
+
+bool klWriteIniString(const wxString& file, const wxString& section, const wxString& key, const wxString& value)
+{
+    wxLogNull quiet;
+    wxArrayString lines;
+    if (wxFileName::Exists(file)) {
+        // A file that is there but cannot be read is not replaced by one holding only this key.
+        wxString text;
+        if (!ReadIniText(file, text))
+            return false;
+        lines = wxSplit(text, '\n', '\0');
+    }
+    if (!lines.empty() && lines.Last().empty())
+        lines.RemoveAt(lines.size() - 1);
+
+    const wxString entry = key + "=" + value;
+    size_t insertAt = wxString::npos;  // after the last entry of the section, once it is found
+    bool inSection = false;
+    bool replaced = false;
+    for (size_t i = 0; i < lines.size() && !replaced; ++i) {
+        const wxString line = wxString(lines[i]).Trim(false).Trim();
+        if (line.StartsWith("[")) {
+            inSection = insertAt == wxString::npos && IsSectionLine(line, section);
+            if (inSection)
+                insertAt = i + 1;
+        } else if (inSection && IsKeyLine(line, key)) {
+            lines[i] = entry;
+            replaced = true;
+        } else if (inSection && !line.empty()) {
+            insertAt = i + 1;
+        }
+    }
+    if (!replaced && insertAt != wxString::npos) {
+        lines.Insert(entry, insertAt);
+    } else if (!replaced) {
+        if (!lines.empty() && !lines.Last().Strip(wxString::both).empty())
+            lines.Add(wxString());
+        lines.Add("[" + section + "]");
+        lines.Add(entry);
+    }
+
+    const wxString joined = wxJoin(lines, '\n', '\0') + "\n";
+    const wxScopedCharBuffer text = joined.utf8_str();
+    wxFile out;
+    return out.Create(file, true) && out.Write(text.data(), text.length()) == text.length() && out.Close();
 }

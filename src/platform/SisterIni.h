@@ -1,7 +1,9 @@
 #pragma once
 // The sister product Glimmerwall keeps a small ini file ("glimmerwall.ini") that this game reads:
-// the player's name and the image-pack folder.
+// the player's name and the image-pack folder; the game also writes its own image-pack folder
+// there when the sister product is not installed.
 
+#include <string>
 #include <wx/string.h>
 
 /// $XDG_CONFIG_HOME/glimmerwall.ini (or ~/.config/glimmerwall.ini).
@@ -11,3 +13,9 @@ wxString klGetSisterIniFile();
 /// around a value removed. False when the file cannot be read; value is empty when the key is
 /// missing.
 bool klReadIniString(const wxString& file, const wxString& section, const wxString& key, wxString& value);
+/// Sets key of section, keeping every other line of the file; the section is added at the end
+/// when missing, and the file is created when missing. False when it cannot be written.
+bool klWriteIniString(const wxString& file, const wxString& section, const wxString& key, const wxString& value);
+/// Text written by the sister product: UTF-8 from its newer versions, the Windows code page from
+/// older ones.
+wxString klDecodeSisterText(const std::string& bytes);

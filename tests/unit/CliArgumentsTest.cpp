@@ -20,6 +20,9 @@ TEST(CliArguments, AcceptsEveryCommandWithItsOptions)
         {{"render", "a.mko", "-o", "a.png", "--tray", "2", "--assembled", "--size", "100x50"}, Command::Render, "a.mko"},
         {{"check-edges"}, Command::CheckEdges, ""},
         {{"check-edges", "--library", "lib"}, Command::CheckEdges, ""},
+        {{"pack", "photos", "-o", "sea010.gwj"}, Command::Pack, "photos"},
+        {{"pack", "photos", "-o", "SEA.GWJ", "--key", "77", "--name", "Sea", "--series", "65535", "--captions", "c.txt"},
+         Command::Pack, "photos"},
         {{"--help"}, Command::Help, ""},
         {{"make", "--help"}, Command::Help, ""},
     };
@@ -61,6 +64,12 @@ TEST(CliArguments, RefusesInvalidCommandLines)
         {"render", "a.mko", "-o", "a.png", "--tray", "3"},
         {"render", "a.mko", "-o", "a.png", "--layout", "Grid"},
         {"check-edges", "extra"},
+        {"pack", "photos"},
+        {"pack", "photos", "-o", "sea.gwi"},
+        {"pack", "photos", "-o", "gwj"},
+        {"pack", "photos", "-o", "sea.gwj", "--key", "0"},
+        {"pack", "photos", "-o", "sea.gwj", "--series", "65536"},
+        {"pack", "photos", "-o", "sea.gwj", "--seed", "1"},
     };
     for (const std::vector<std::string>& c : cases) {
         klCliArguments args;
@@ -77,6 +86,7 @@ TEST(CliArguments, HelpNamesEveryCommandAndOption)
     const std::string usage = klCliArguments::GetUsage();
     for (const char* word : {"make", "info", "render", "check-edges", "-o", "--library", "--set", "--piece-size",
                              "--percent", "--size", "--edge-effect", "--layout", "--tray", "--seed", "--timer",
-                             "--minutes", "--assembled", "--help"})
+                             "--minutes", "--assembled", "--help", "pack", "--key", "--name", "--series",
+                             "--captions"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }

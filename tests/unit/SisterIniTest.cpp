@@ -47,3 +47,39 @@ TEST(SisterIni, MissingFileIsNotRead)
     EXPECT_FALSE(klReadIniString(dir / "none.ini", "General", "NAME", value));
     EXPECT_TRUE(value.empty());
 }
+
+TEST(SisterIni, WritingAKeyKeepsTheRestOfTheFile)
+{
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {nullptr, "[General]\ndatadir=/packs\n"},
+        {"", "[General]\ndatadir=/packs\n"},
+        {"[General]\nNAME=Ann\n", "[General]\nNAME=Ann\ndatadir=/packs\n"},
+        {"[general]\nDataDir = /old\nNAME=Ann\n", "[general]\ndatadir=/packs\nNAME=Ann\n"},
+        {"[General]\nNAME=Ann\n\n[Other]\nx=1\n", "[General]\nNAME=Ann\ndatadir=/packs\n\n[Other]\nx=1\n"},
+        {"[Other]\nx=1\n", "[Other]\nx=1\n\n[General]\ndatadir=/packs\n"},
+    };
+    for (const auto& c : cases) {
+        klTestTempDir dir;
+        const wxString file = c.before ? dir.Write("glimmerwall.ini", c.before) : dir / "glimmerwall.ini";
+        ASSERT_TRUE(klWriteIniString(file, "General", "datadir", "/packs")) << c.after;
+        wxString text;
+        ASSERT_TRUE(wxFile(file).ReadAll(&text));
+        EXPECT_EQ(text, c.after);
+        wxString value;
+        EXPECT_TRUE(klReadIniString(file, "General", "datadir", value));
+        EXPECT_EQ(value, "/packs");
+    }
+}
+
+TEST(SisterIni, FileThatCannotBeReadIsNotReplaced)
+{
+    klTestTempDir dir;
+    const std::string huge(2 * 1024 * 1024, 'x');
+    const wxString file = dir.Write("glimmerwall.ini", huge);
+    EXPECT_FALSE(klWriteIniString(file, "General", "datadir", "/packs"));
+    EXPECT_EQ(wxFileName::GetSize(file), wxULongLong(huge.size()));
+}

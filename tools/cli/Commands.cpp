@@ -20,6 +20,7 @@
 #include "model/PuzzleIO.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
+#include "packs/PackWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/RasterConversion.h"
@@ -222,4 +223,18 @@ int klRunCheckEdges(const klCliArguments& args)
         }
     }
     return problems == 0 ? klCLI_SUCCESS : klCLI_FAILED;
+}
+
+int klRunPack(const klCliArguments& args)
+{
+    klPackWriterOptions options;
+    options.packName = wxString::FromUTF8(args.Get("--name"));
+    options.key = std::uint32_t(IntOption(args, "--key", long(options.key)));
+    options.sequenceNumber = std::uint16_t(IntOption(args, "--series", options.sequenceNumber));
+    wxString error;
+    if (args.Has("--captions") && !klReadPackCaptions(FromArgument(args.Get("--captions")), options.captions, error))
+        return Report(args.Get("--captions"), error);
+    if (!klWritePack(FromArgument(args.GetInput()), FromArgument(args.Get("-o")), options, error))
+        return Report(args.GetInput(), error);
+    return klCLI_SUCCESS;
 }

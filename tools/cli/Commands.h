@@ -1,5 +1,5 @@
 #pragma once
-// The commands of mosaiko-cli that work on puzzles: each returns the program's exit code and
+// The commands of mosaiko-cli that work on puzzles and image packs: each returns the program's exit code and
 // writes its errors, in the game's words, to stderr.
 
 class klCliArguments;
@@ -9,3 +9,4 @@ enum klCliExitCode { klCLI_SUCCESS = 0, klCLI_FAILED = 1, klCLI_BAD_COMMAND_LINE
 int klRunMake(const klCliArguments& args);
 int klRunRender(const klCliArguments& args);
 int klRunCheckEdges(const klCliArguments& args);
+int klRunPack(const klCliArguments& args);

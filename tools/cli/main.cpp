@@ -49,6 +49,8 @@ int Run(const klCliArguments& args)
         return klRunRender(args);
     case klCliArguments::Command::CheckEdges:
         return klRunCheckEdges(args);
+    case klCliArguments::Command::Pack:
+        return klRunPack(args);
     case klCliArguments::Command::None:
         break;
     }
