@@ -5,6 +5,6 @@
 
 class wxWindow;
 
-/// The window's pixels as the screen shows them now, over its full size (menu bar and toolbar
-/// included); an invalid image when they cannot be read.
+/// What the screen shows now at the window's place, over its full size (menu bar and toolbar
+/// included, and whatever lies on top of it); an invalid image when the screen cannot be read.
 wxImage klCaptureWindow(wxWindow& window);
