@@ -2,10 +2,8 @@
 
 #include <wx/datetime.h>
 #include <wx/dcscreen.h>
-#include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/platinfo.h>
 #include <wx/utils.h>

@@ -48,7 +48,6 @@ private:
     wxString m_reportDir;
     wxString m_indexName;
     std::unique_ptr<wxFFileOutputStream> m_out;
-    bool m_pageOk = false;
     wxString m_userName;
     wxString m_email;
     wxString m_videoCard;
