@@ -19,6 +19,8 @@
 #include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
+#include "dialogs/ReportDialog.h"
+#include "dialogs/ReportGenerator.h"
 #include "frame/CommandGuard.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -28,6 +30,7 @@
 #include "platform/ConfigStore.h"
 #include "platform/CursorFile.h"
 #include "platform/DisplayInfo.h"
+#include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/ProgramPath.h"
@@ -46,6 +49,7 @@ void klExplain(wxWindow* control, const wxString& help, const wxString& tip)
 namespace {
 
 const int kSplashMilliseconds = 4000;
+const int kReportDialogId = 1000;
 
 // Image handlers and file-system handlers are process-wide; a second application object in the
 // same process (the GUI tests start several) must not add them twice.
@@ -440,4 +444,40 @@ void klApp::WaitForSplash()
     }
     if (top)
         top->Enable(true);
+}
+
+bool klApp::GenerateReport(wxWindow* parent)
+{
+    std::unique_ptr<klReportGenerator> report;
+    {
+        klReportDialog dialog(parent, kReportDialogId, _("Generate a report"));
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        report = std::make_unique<klReportGenerator>(m_settings.m_reportDir, "index.html", m_settings.m_reportUserName,
+                                                     m_settings.m_reportEmail, m_settings.m_reportVideoCard,
+                                                     dialog.GetSummary(), dialog.GetDescription());
+    }
+    Yield(true);  // the game's window paints where the dialog was before its picture is taken
+
+    bool generated = false;
+    bool packed = false;
+    {
+        wxBusyCursor busy;
+        generated = report->Generate();
+        packed = generated && report->Pack(true);
+    }
+    const wxString& caption = m_settings.m_appDisplayName;
+    if (!packed) {
+        wxString text = _("Sorry, could not generate the report for some reason.");
+        if (generated)
+            text += "\n\n" + wxString::Format(_("The report's files are left in %s."), m_settings.m_reportDir);
+        klShowMessage(text, caption, wxOK | wxICON_INFORMATION, parent);
+        return false;
+    }
+    const wxString sendIt =
+        wxString::Format(_("Please send %s to "), report->GetZipPath()) + m_settings.m_supportAddress + ".";
+    if (klShowMessage(sendIt + "\n\n" + _("Open the report folder now?"), caption, wxYES_NO | wxICON_INFORMATION,
+                      parent) == wxYES)
+        klOpenFolder(m_settings.m_reportDir);
+    return true;
 }

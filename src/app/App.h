@@ -62,6 +62,10 @@ public:
     bool IsGamePaused() const;
     /// Shows the splash picture centred on parent until it is clicked (the About command).
     void ShowSplash(wxWindow* parent);
+    /// Asks the player about a problem, writes a report with pictures of the game and packs it
+    /// into a zip file in the report folder; false when the player cancelled or it failed (the
+    /// player has been told).
+    bool GenerateReport(wxWindow* parent);
     /// Opens the help book at the topics indexed under keyword.
     void ShowHelp(const wxString& keyword);
     /// Opens the help book at its contents.

@@ -78,8 +78,8 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     // The trays' menus open the settings at the Puzzle page; their command reaches the frame.
     EVT_MENU(klID_SETTINGS, klMainFrame::OnSettings)
     EVT_MENU(klID_PUZZLE_SETTINGS, klMainFrame::OnSettings)
-    // The report generator takes this over as it arrives.
-    EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateNotYetAvailable)
+    EVT_MENU(klID_GENERATE_REPORT, klMainFrame::OnGenerateReport)
+    EVT_UPDATE_UI(klID_GENERATE_REPORT, klMainFrame::OnUpdateGenerateReport)
 wxEND_EVENT_TABLE()
 
 klMainFrame::klMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
@@ -414,7 +414,13 @@ void klMainFrame::OnUpdateTrayCommand(wxUpdateUIEvent& event)
         event.Enable(false);
 }
 
-void klMainFrame::OnUpdateNotYetAvailable(wxUpdateUIEvent& event)
+void klMainFrame::OnGenerateReport(wxCommandEvent&)
 {
-    event.Enable(false);
+    wxGetApp().GenerateReport(this);
+}
+
+void klMainFrame::OnUpdateGenerateReport(wxUpdateUIEvent& event)
+{
+    // A report tells about the puzzle that shows the problem.
+    event.Enable(wxGetApp().GetCurrentDocument() != nullptr);
 }

@@ -77,7 +77,8 @@ private:
     void OnTrayCommand(wxCommandEvent& event);
     void OnRestart(wxCommandEvent& event);
     void OnUpdateTrayCommand(wxUpdateUIEvent& event);
-    void OnUpdateNotYetAvailable(wxUpdateUIEvent& event);
+    void OnGenerateReport(wxCommandEvent& event);
+    void OnUpdateGenerateReport(wxUpdateUIEvent& event);
 
     wxMenu* m_editMenu = nullptr;
     klPuzzleCanvas* m_tray1 = nullptr;

@@ -134,7 +134,8 @@ klSettings::klSettings()
       m_actionOnCompletion(1),
       m_soundsEnabled(true),
       m_outlineColour(0, 0, 0),
-      m_appDisplayName("Glimmerwall Mosaiko")
+      m_appDisplayName("Glimmerwall Mosaiko"),
+      m_supportAddress("support@mosaiko.example.org")
 {
 }
 

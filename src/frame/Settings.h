@@ -152,6 +152,7 @@ public:
 
     wxColour m_outlineColour;        ///< not stored: pen colour of piece outlines
     wxString m_appDisplayName;       ///< not stored: message caption, frame title, store name
+    wxString m_supportAddress;       ///< not stored: where players send problem reports
 
     /// Not stored: where the game's read-only data and the player's own files live.
     wxString m_programDir;

@@ -43,6 +43,7 @@ klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
         options.traySize = frame->GetTray1()->GetClientSize();
     options.randomLayout = settings.m_initialLayout == _("Random");
     options.caption = settings.m_appDisplayName;
+    options.supportAddress = settings.m_supportAddress;
     options.progress = &progress;
     return options;
 }

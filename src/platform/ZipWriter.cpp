@@ -1,7 +1,9 @@
 #include "platform/ZipWriter.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -18,16 +20,21 @@ bool AddFile(wxZipOutputStream& zip, const wxString& path)
     return in.GetLastError() == wxSTREAM_EOF && zip.IsOk();
 }
 
-bool WriteArchive(const wxString& zipPath, const wxArrayString& files)
+bool WriteArchive(wxOutputStream& out, const wxArrayString& files)
 {
-    wxFFileOutputStream out(zipPath);
-    if (!out.IsOk())
-        return false;
     wxZipOutputStream zip(out);
     for (const wxString& file : files)
         if (!AddFile(zip, file))
             return false;
-    return zip.Close() && out.Close();
+    return zip.Close();
+}
+
+bool WriteFile(const wxString& path, const wxMemoryOutputStream& archive)
+{
+    const wxStreamBuffer* buffer = archive.GetOutputStreamBuffer();
+    const size_t size = archive.GetLength();
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(buffer->GetBufferStart(), size) == size && file.Close();
 }
 
 }  // namespace
@@ -35,7 +42,12 @@ bool WriteArchive(const wxString& zipPath, const wxArrayString& files)
 bool klWriteZip(const wxString& zipPath, const wxArrayString& files)
 {
     wxLogNull quiet;  // the caller reports a failure in the game's own words
-    if (WriteArchive(zipPath, files))
+    // The archive is made in memory and then written in one go: wx's zip stream crashes as it goes
+    // when the file under it failed (a full disk). What is packed here is a few megabytes.
+    wxMemoryOutputStream archive;
+    if (!WriteArchive(archive, files))
+        return false;
+    if (WriteFile(zipPath, archive))
         return true;
     wxRemoveFile(zipPath);
     return false;
