@@ -4,7 +4,7 @@
 // presentation of the area one moved piece leaves and enters, finding the piece under the
 // pointer where there is none (every piece is tested), and one frame of a drag: the dragged
 // pieces drawn over the tray where they were and where they are, for one piece and for every
-// piece (select all, then drag). Also reports the memory the
+// piece (select all, then drag), also with 15,000 pieces of a 6000 x 4000 picture on the tray. Also reports the memory the
 // process holds with that puzzle cut and drawn, and what its large parts take.
 
 #include "BenchReport.h"
@@ -28,7 +28,7 @@ constexpr int kCell = 48;
 
 struct Scenario {
     fixture::TempFolder temp;
-    std::unique_ptr<klEdgeSet> edges = fixture::MakeEdgeSet(temp, kCell, 8);
+    std::unique_ptr<klEdgeSet> edges;
     klRandom random{2024};
     klPuzzleGrid puzzle{random};
     klMaskedBlitter blitter;
@@ -37,10 +37,10 @@ struct Scenario {
     /// Points with no piece under them.
     std::vector<wxPoint> empty;
 
-    Scenario()
+    Scenario(int pictureWidth, int pictureHeight, int cell) : edges(fixture::MakeEdgeSet(temp, cell, 8))
     {
         klCutOptions options = fixture::Options(edges.get(), wxSize(kTrayWidth, kTrayHeight));
-        const wxString picture = fixture::WritePicture(temp, 1920, 1200);
+        const wxString picture = fixture::WritePicture(temp, pictureWidth, pictureHeight);
         if (!puzzle.Create(picture, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
                            klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options))
             std::abort();
@@ -60,7 +60,13 @@ struct Scenario {
 
 Scenario& GetScenario()
 {
-    static Scenario scenario;
+    static Scenario scenario(1920, 1200, kCell);
+    return scenario;
+}
+
+Scenario& GetBigScenario()
+{
+    static Scenario scenario(6000, 4000, 40);
     return scenario;
 }
 
@@ -103,9 +109,8 @@ void PieceAt(benchmark::State& state)
 
 // One motion of a drag: the area the image leaves and enters is composed from the backing image
 // and the dragged pieces, and turned into what the paint handler draws.
-void DragMotions(benchmark::State& state, const klPieceList& dragged)
+void DragMotions(benchmark::State& state, Scenario& s, const klPieceList& dragged)
 {
-    Scenario& s = GetScenario();
     const klRect bounds = klTray::BoundingRect(dragged);
     klDragImage image(s.puzzle, dragged, bounds, false);
     const wxPoint press(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
@@ -126,12 +131,17 @@ void DragMotions(benchmark::State& state, const klPieceList& dragged)
 void DragFrame(benchmark::State& state)
 {
     const klPieceList& pieces = GetScenario().tray.GetPieces();
-    DragMotions(state, {pieces[pieces.size() / 3]});
+    DragMotions(state, GetScenario(), {pieces[pieces.size() / 3]});
 }
 
 void DragAllFrame(benchmark::State& state)
 {
-    DragMotions(state, GetScenario().tray.GetPieces());
+    DragMotions(state, GetScenario(), GetScenario().tray.GetPieces());
+}
+
+void DragAll15000Frame(benchmark::State& state)
+{
+    DragMotions(state, GetBigScenario(), GetBigScenario().tray.GetPieces());
 }
 
 /// The process's resident memory in megabytes, from the kernel's status of this process.
@@ -170,6 +180,7 @@ BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAllFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragAll15000Frame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -182,6 +193,7 @@ int main(int argc, char** argv)
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-all-frame", "DragAllFrame", "full-redraw", "FullRedraw");
+    klBench::AddFraction("drag-all-15000-frame", "DragAll15000Frame", "full-redraw", "FullRedraw");
     const double before = ResidentMB();
     ReportMemory(before, GetScenario());
     return klBench::Main(argc, argv);
