@@ -10,6 +10,7 @@
 
 #include "browser/FileBrowserCacheItemImage.h"
 #include "browser/FileBrowserWindow.h"
+#include "formats/PictureSize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserPluginImage, wxFileBrowserPlugin);
 
@@ -65,7 +66,7 @@ wxSize wxFileBrowserPluginImage::FitPreviewSize(const wxSize& picture, const wxS
 bool wxFileBrowserPluginImage::LoadPreviewPicture(const wxString& path, const wxSize& area, wxImage& picture)
 {
     const wxBitmapType type = GetImageType(path);
-    if (type == wxBITMAP_TYPE_INVALID)
+    if (type == wxBITMAP_TYPE_INVALID || !klIsPictureWithinLimit(path, type))
         return false;
     // The JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding, never below the size asked for;
     // the exact size is made by scaling afterwards, from the picture's original size.
