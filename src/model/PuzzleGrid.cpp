@@ -205,23 +205,28 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
 
 bool klPuzzleGrid::CanCut(const klEdgeSet& edgeSet, int t) const
 {
-    if (t <= 0)
+    // No more than a puzzle file carries: a puzzle cut with more could be saved but not reopened.
+    if (t <= 0 || t > klEdgeSetBlock::kMaxCellSize ||
+        edgeSet.GetHorizontalEdgeCount() + edgeSet.GetVerticalEdgeCount() > klEdgeSetBlock::kMaxEdges)
         return false;
     if (m_columns > 1 && edgeSet.GetVerticalEdgeCount() == 0)
         return false;
     if (m_rows > 1 && edgeSet.GetHorizontalEdgeCount() == 0)
         return false;
+    long long pixels = 0;
     for (int i = 0; i < edgeSet.GetHorizontalEdgeCount(); ++i) {
         const klEdge* edge = edgeSet.GetHorizontalEdge(i);
         if (!FitsSlot(edge, edge->GetWidth(), edge->GetHeight(), t))
             return false;
+        pixels += (long long)edge->GetWidth() * edge->GetHeight();
     }
     for (int i = 0; i < edgeSet.GetVerticalEdgeCount(); ++i) {
         const klEdge* edge = edgeSet.GetVerticalEdge(i);
         if (!FitsSlot(edge, edge->GetHeight(), edge->GetWidth(), t))
             return false;
+        pixels += (long long)edge->GetWidth() * edge->GetHeight();
     }
-    return true;
+    return pixels <= klEdgeSetBlock::kMaxTotalPixels;
 }
 
 bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int edgeEffect, bool layOut,

@@ -10,8 +10,8 @@
 #include "formats/PuzzleFile.h"
 #include "library/PuzzleSet.h"
 #include "library/PuzzleSets.h"
-#include "model/NewPuzzle.h"
 #include "library/PuzzleTemplateDocument.h"
+#include "model/NewPuzzle.h"
 #include "model/PuzzleIO.h"
 #include "platform/MessageBox.h"
 
