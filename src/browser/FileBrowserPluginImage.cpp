@@ -88,7 +88,7 @@ bool wxFileBrowserPluginImage::LoadPreviewPicture(const wxString& path, const wx
 bool wxFileBrowserPluginImage::GetPreviewPicture(const wxString& picturePath, const wxSize& area,
                                                  wxFileBrowserCacheItem* item, wxImage& picture, bool& fromCache)
 {
-    auto* cached = wxDynamicCast(item, wxFileBrowserCacheItemImage);
+    auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(item);
     fromCache = cached && cached->GetImage().IsOk() && cached->IsValid();
     if (fromCache) {
         picture = cached->GetImage();
@@ -141,7 +141,7 @@ bool wxFileBrowserPluginImage::DrawPicture(const wxString& keyPath, wxImage pict
             *item = new wxFileBrowserCacheItemImage(keyPath);
             (*item)->UpdateTimeStamp();
         }
-        auto* cached = wxDynamicCast(*item, wxFileBrowserCacheItemImage);
+        auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(*item);
         if (cached && !fromCache) {
             cached->SetImage(picture);
             cached->UpdateTimeStamp();
@@ -152,7 +152,7 @@ bool wxFileBrowserPluginImage::DrawPicture(const wxString& keyPath, wxImage pict
 
 bool wxFileBrowserPluginImage::OnLeftDoubleClick(wxFileBrowserWindow* browser, const wxString&, const wxPoint&)
 {
-    if (auto* dialog = wxDynamicCast(browser->GetParent(), wxDialog))
+    if (auto* dialog = dynamic_cast<wxDialog*>(browser->GetParent()))
         if (dialog->IsModal())
             dialog->EndModal(wxID_OK);
     return true;

@@ -44,7 +44,7 @@ wxString FollowLinks(const wxString& path)
         const ssize_t length = ::readlink(file.fn_str(), link, sizeof link);
         if (length <= 0 || std::size_t(length) >= sizeof link)
             break;
-        const wxString to = wxString::FromUTF8(link, std::size_t(length));
+        const wxString to(link, *wxConvFileName, std::size_t(length));
         file = to.StartsWith("/") ? to : FolderOf(file) + to;
     }
     return file;
