@@ -109,7 +109,7 @@ protected:
         int openedOn = -1;
         const auto previous = g_DialogAnswer;
         g_DialogAnswer = [&](wxDialog* dialog) {
-            auto* settings = wxDynamicCast(dialog, klSettingsDialog);
+            auto* settings = dynamic_cast<klSettingsDialog*>(dialog);
             if (!settings)
                 return previous ? previous(dialog) : int(wxID_NONE);
             openedOn = settings->GetNotebook()->GetSelection();
