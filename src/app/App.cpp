@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DocManager.h"
+#include "formats/PictureSize.h"
 #include "app/PuzzleSize.h"
 #include "app/PuzzleView.h"
 #include "app/Samples.h"
@@ -162,7 +163,7 @@ void klApp::LoadBackgroundTile()
     }
     wxLogNull quiet;  // an undecodable tile leaves the background as it is
     wxImage tile;
-    if (tile.LoadFile(path, type))
+    if (klIsPictureWithinLimit(path, type) && tile.LoadFile(path, type))
         m_settings.m_backgroundTile = wxBitmap(tile);
 }
 

@@ -25,7 +25,9 @@ bool klCopySamples(const wxString& samplesDir, const wxString& destination)
     wxString name;
     for (bool more = source.GetFirst(&name, wxEmptyString, wxDIR_FILES); more;
          more = source.GetNext(&name)) {
-        wxCopyFile(samplesDir + wxFILE_SEP_PATH + name, destination + wxFILE_SEP_PATH + name, true);
+        const wxString sample = samplesDir + wxFILE_SEP_PATH + name;
+        if (klIsRegularFile(sample))
+            wxCopyFile(sample, destination + wxFILE_SEP_PATH + name, true);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <wx/treectrl.h>
 
 #include "browser/FilePatterns.h"
+#include "platform/Paths.h"
 
 klFileBrowserDirCtrl::klFileBrowserDirCtrl(wxWindow* parent, wxWindowID id, const wxString& dir,
                                            const wxPoint& pos, const wxSize& size, long style,
@@ -39,7 +40,7 @@ wxArrayString klFileBrowserDirCtrl::ListMatchingFiles(const wxString& dir, size_
     wxString name;
     for (bool more = folder.GetFirst(&name, wxString(), flags); more && names.size() < limit;
          more = folder.GetNext(&name))
-        if (klMatchesFilePatterns(name, patterns))
+        if (klMatchesFilePatterns(name, patterns) && klIsRegularFile(dir + "/" + name))
             names.Add(name);
     names.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
     return names;

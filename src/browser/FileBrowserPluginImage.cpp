@@ -10,6 +10,7 @@
 
 #include "browser/FileBrowserCacheItemImage.h"
 #include "browser/FileBrowserWindow.h"
+#include "formats/PictureSize.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserPluginImage, wxFileBrowserPlugin);
 
@@ -65,7 +66,7 @@ wxSize wxFileBrowserPluginImage::FitPreviewSize(const wxSize& picture, const wxS
 bool wxFileBrowserPluginImage::LoadPreviewPicture(const wxString& path, const wxSize& area, wxImage& picture)
 {
     const wxBitmapType type = GetImageType(path);
-    if (type == wxBITMAP_TYPE_INVALID)
+    if (type == wxBITMAP_TYPE_INVALID || !klIsPictureWithinLimit(path, type))
         return false;
     // The JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding, never below the size asked for;
     // the exact size is made by scaling afterwards, from the picture's original size.
@@ -87,7 +88,7 @@ bool wxFileBrowserPluginImage::LoadPreviewPicture(const wxString& path, const wx
 bool wxFileBrowserPluginImage::GetPreviewPicture(const wxString& picturePath, const wxSize& area,
                                                  wxFileBrowserCacheItem* item, wxImage& picture, bool& fromCache)
 {
-    auto* cached = wxDynamicCast(item, wxFileBrowserCacheItemImage);
+    auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(item);
     fromCache = cached && cached->GetImage().IsOk() && cached->IsValid();
     if (fromCache) {
         picture = cached->GetImage();
@@ -140,7 +141,7 @@ bool wxFileBrowserPluginImage::DrawPicture(const wxString& keyPath, wxImage pict
             *item = new wxFileBrowserCacheItemImage(keyPath);
             (*item)->UpdateTimeStamp();
         }
-        auto* cached = wxDynamicCast(*item, wxFileBrowserCacheItemImage);
+        auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(*item);
         if (cached && !fromCache) {
             cached->SetImage(picture);
             cached->UpdateTimeStamp();
@@ -151,7 +152,7 @@ bool wxFileBrowserPluginImage::DrawPicture(const wxString& keyPath, wxImage pict
 
 bool wxFileBrowserPluginImage::OnLeftDoubleClick(wxFileBrowserWindow* browser, const wxString&, const wxPoint&)
 {
-    if (auto* dialog = wxDynamicCast(browser->GetParent(), wxDialog))
+    if (auto* dialog = dynamic_cast<wxDialog*>(browser->GetParent()))
         if (dialog->IsModal())
             dialog->EndModal(wxID_OK);
     return true;

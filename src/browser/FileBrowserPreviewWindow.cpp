@@ -49,7 +49,7 @@ wxRect wxFileBrowserPreviewWindow::GetCaptionBox(const wxSize& client, const wxS
 wxFileBrowserWindow* wxFileBrowserPreviewWindow::GetBrowser() const
 {
     for (wxWindow* window = GetParent(); window; window = window->GetParent())
-        if (auto* browser = wxDynamicCast(window, wxFileBrowserWindow))
+        if (auto* browser = dynamic_cast<wxFileBrowserWindow*>(window))
             return browser;
     return nullptr;
 }

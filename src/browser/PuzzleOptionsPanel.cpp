@@ -24,7 +24,7 @@ void klPuzzleOptionsPanel::OnSize(wxSizeEvent&)
     const wxSize client = GetClientSize();
     const int strip = klAdjustPropertiesPanel::kHeight;
     for (wxWindow* child : GetChildren()) {
-        if (wxDynamicCast(child, wxFileBrowserPreviewWindow)) {
+        if (dynamic_cast<wxFileBrowserPreviewWindow*>(child)) {
             child->SetSize(0, 0, client.x, client.y - strip);
             m_strip->SetSize(0, client.y - strip, client.x, strip);
             return;

@@ -12,6 +12,7 @@
 #include "browser/FileBrowserWindow.h"
 #include "browser/FileBrowserWindowFactory.h"
 #include "frame/Settings.h"
+#include "formats/PictureSize.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"
 #include "play/TrayBackground.h"
@@ -146,7 +147,7 @@ void klBackgroundButton::ChooseBitmap()
     if (type == wxBITMAP_TYPE_INVALID)
         return;
     wxImage picture;
-    {
+    if (klIsPictureWithinLimit(path, type)) {
         wxLogNull quiet;  // the player hears about it below, once
         picture.LoadFile(path, type);
     }

@@ -3,6 +3,7 @@
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -77,6 +78,10 @@ bool klEdgeSetBlock::Read(klBinaryReader& reader)
             }
         }
     }
+    if (ok && !FitsCell()) {
+        reader.Fail();
+        ok = false;
+    }
     if (!ok)
         *this = klEdgeSetBlock();
     return ok;
@@ -84,19 +89,64 @@ bool klEdgeSetBlock::Read(klBinaryReader& reader)
 
 bool klEdgeSetBlock::IsPlausibleBmp(const std::vector<std::uint8_t>& bmp)
 {
+    std::int32_t width, height;
+    return GetBmpSize(bmp, width, height);
+}
+
+bool klEdgeSetBlock::GetBmpSize(const std::vector<std::uint8_t>& bmp, std::int32_t& width, std::int32_t& height)
+{
     if (bmp.size() < kBmpMinBytes || bmp[0] != 'B' || bmp[1] != 'M')
         return false;
     const std::int32_t headerSize = Int32At(bmp, 14);
-    std::int32_t width, height;
+    std::int32_t w, h;
     if (headerSize == 12) {
         // The old OS/2 header keeps its sizes as two 16-bit values.
-        width = bmp[18] | bmp[19] << 8;
-        height = bmp[20] | bmp[21] << 8;
+        w = bmp[18] | bmp[19] << 8;
+        h = bmp[20] | bmp[21] << 8;
     } else {
-        width = Int32At(bmp, 18);
-        height = Int32At(bmp, 22);
+        w = Int32At(bmp, 18);
+        h = Int32At(bmp, 22);
     }
     // A negative height marks a top-down picture; its size is the absolute value.
-    const long long h = std::llabs(static_cast<long long>(height));
-    return width > 0 && width <= kMaxImageSide && h > 0 && h <= kMaxImageSide;
+    const long long absH = std::llabs(static_cast<long long>(h));
+    if (w <= 0 || w > kMaxImageSide || absH <= 0 || absH > kMaxImageSide)
+        return false;
+    width = w;
+    height = std::int32_t(absH);
+    return true;
+}
+
+bool klEdgeSetBlock::FitsSlot(std::int32_t length, std::int32_t breadth, std::int32_t cell)
+{
+    return length > 0 && breadth > 0 && length <= 2 * cell - cell / 2 && breadth <= cell;
+}
+
+std::int32_t klEdgeSetBlock::GetCellSize() const
+{
+    std::int32_t width = 0, height = 0;
+    for (const klEdgeRecord& edge : edges) {
+        if (edge.horizontal)
+            return GetBmpSize(edge.bmp, width, height) ? width : 0;
+    }
+    return 0;
+}
+
+bool klEdgeSetBlock::FitsCell() const
+{
+    const bool anyHorizontal =
+        std::any_of(edges.begin(), edges.end(), [](const klEdgeRecord& edge) { return edge.horizontal; });
+    const std::int32_t cell = anyHorizontal ? GetCellSize() : kMaxCellSize;
+    if (cell <= 0 || cell > kMaxCellSize)
+        return false;
+    std::int64_t pixels = 0;
+    for (const klEdgeRecord& edge : edges) {
+        std::int32_t width = 0, height = 0;
+        if (!GetBmpSize(edge.bmp, width, height))
+            return false;
+        const bool fits = edge.horizontal ? FitsSlot(width, height, cell) : FitsSlot(height, width, cell);
+        pixels += std::int64_t(width) * height;
+        if (!fits || pixels > kMaxTotalPixels)
+            return false;
+    }
+    return true;
 }

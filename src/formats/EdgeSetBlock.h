@@ -13,7 +13,9 @@
 //   int32   N, the byte length of the image
 //   N bytes a complete BMP file of the edge image (black strokes on white; no mask)
 //
-// The cell size is not stored: it is the width of the first horizontal edge image.
+// The cell size is not stored: it is the width of the first horizontal edge image. Every edge
+// must fit the slot of that cell, which the reader checks on the BMP headers before anything is
+// decoded, so a small file cannot declare gigabytes of edge pixels.
 
 #include <cstdint>
 #include <string>
@@ -32,9 +34,12 @@ struct klEdgeRecord {
 struct klEdgeSetBlock {
     // Limits a damaged or hostile file cannot get past: far above anything the game writes.
     static constexpr std::size_t kMaxTextBytes = 4096;
-    static constexpr std::int32_t kMaxEdges = 4096;
+    static constexpr std::int32_t kMaxEdges = 1024;
     static constexpr std::int32_t kMaxImageBytes = 16 * 1024 * 1024;
     static constexpr std::int32_t kMaxImageSide = 4096;
+    static constexpr std::int32_t kMaxCellSize = 1024;
+    /// All edge images of a block together; the shipped sets hold well under a million.
+    static constexpr std::int64_t kMaxTotalPixels = 16 * 1024 * 1024;
 
     std::string size;
     std::string name;
@@ -50,4 +55,15 @@ struct klEdgeSetBlock {
     /// True when the bytes start like a BMP file whose picture is no larger than kMaxImageSide
     /// each way, so that decoding it cannot be tricked into a huge allocation.
     static bool IsPlausibleBmp(const std::vector<std::uint8_t>& bmp);
+    /// The size a plausible BMP declares; false (sizes untouched) for any other bytes.
+    static bool GetBmpSize(const std::vector<std::uint8_t>& bmp, std::int32_t& width, std::int32_t& height);
+    /// Whether an edge image of that length (along its side) and breadth stays inside the slot of
+    /// every piece of the given cell size it is drawn for.
+    static bool FitsSlot(std::int32_t length, std::int32_t breadth, std::int32_t cell);
+
+    /// The cell size: the width of the first horizontal edge image, 0 when there is none.
+    std::int32_t GetCellSize() const;
+    /// True when every edge fits the slot of the cell size (of at most kMaxCellSize; without a
+    /// horizontal edge, of that size) and all edges together stay within kMaxTotalPixels.
+    bool FitsCell() const;
 };

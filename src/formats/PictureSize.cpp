@@ -1,28 +1,87 @@
 #include "formats/PictureSize.h"
 
+#include <algorithm>
 #include <cstring>
+#include <wx/file.h>
+#include <wx/log.h>
 
 namespace {
 
-class Bytes
+// Where the bytes of a picture come from: memory, or a file read a window at a time.
+class Source
 {
 public:
-    explicit Bytes(const std::vector<std::uint8_t>& data) : m_data(data) {}
+    virtual ~Source() = default;
+    /// Copies up to count bytes from offset at; returns how many there were.
+    virtual std::size_t Read(std::uint64_t at, std::size_t count, std::uint8_t* out) = 0;
+};
 
-    bool Has(std::size_t at, std::size_t count) const { return at <= m_data.size() && count <= m_data.size() - at; }
-    std::uint32_t U8(std::size_t at) const { return m_data[at]; }
-    std::uint32_t Le16(std::size_t at) const { return U8(at) | U8(at + 1) << 8; }
-    std::uint32_t Be16(std::size_t at) const { return U8(at) << 8 | U8(at + 1); }
-    std::uint32_t Le32(std::size_t at) const { return Le16(at) | Le16(at + 2) << 16; }
-    std::uint32_t Be32(std::size_t at) const { return Be16(at) << 16 | Be16(at + 2); }
-    bool Starts(const char* magic) const
+class MemorySource : public Source
+{
+public:
+    explicit MemorySource(const std::vector<std::uint8_t>& data) : m_data(data) {}
+    std::size_t Read(std::uint64_t at, std::size_t count, std::uint8_t* out) override
     {
-        const std::size_t n = std::strlen(magic);
-        return Has(0, n) && std::memcmp(m_data.data(), magic, n) == 0;
+        if (at >= m_data.size())
+            return 0;
+        count = std::min<std::uint64_t>(count, m_data.size() - at);
+        std::memcpy(out, m_data.data() + at, count);
+        return count;
     }
 
 private:
     const std::vector<std::uint8_t>& m_data;
+};
+
+class FileSource : public Source
+{
+public:
+    explicit FileSource(wxFile& file) : m_file(file) {}
+    std::size_t Read(std::uint64_t at, std::size_t count, std::uint8_t* out) override
+    {
+        if (m_file.Seek(wxFileOffset(at)) == wxInvalidOffset)
+            return 0;
+        const ssize_t read = m_file.Read(out, count);
+        return read > 0 ? std::size_t(read) : 0;
+    }
+
+private:
+    wxFile& m_file;
+};
+
+// The parsers below ask Has for a few bytes and then read those bytes: Has loads a window that
+// starts there, so a file is read a few kilobytes at a time, only where the size lies.
+class Bytes
+{
+public:
+    explicit Bytes(Source& source) : m_source(source) {}
+
+    bool Has(std::uint64_t at, std::size_t count)
+    {
+        if (at >= m_start && at - m_start <= m_size && count <= m_size - (at - m_start))
+            return true;
+        m_start = at;
+        m_size = m_source.Read(at, kWindow, m_window);
+        return count <= m_size;
+    }
+    std::uint32_t U8(std::uint64_t at) const { return m_window[at - m_start]; }
+    std::uint32_t Le16(std::uint64_t at) const { return U8(at) | U8(at + 1) << 8; }
+    std::uint32_t Be16(std::uint64_t at) const { return U8(at) << 8 | U8(at + 1); }
+    std::uint32_t Le32(std::uint64_t at) const { return Le16(at) | Le16(at + 2) << 16; }
+    std::uint32_t Be32(std::uint64_t at) const { return Be16(at) << 16 | Be16(at + 2); }
+    bool Starts(const char* magic)
+    {
+        const std::size_t n = std::strlen(magic);
+        return Has(0, n) && std::memcmp(m_window, magic, n) == 0;
+    }
+
+private:
+    static constexpr std::size_t kWindow = 4096;
+
+    Source& m_source;
+    std::uint8_t m_window[kWindow];
+    std::uint64_t m_start = 0;
+    std::size_t m_size = 0;
 };
 
 bool Store(long long w, long long h, int& width, int& height)
@@ -34,19 +93,21 @@ bool Store(long long w, long long h, int& width, int& height)
     return true;
 }
 
-bool Png(const Bytes& b, int& width, int& height)
+bool Png(Bytes& b, int& width, int& height)
 {
     if (!b.Starts("\x89PNG\r\n\x1a\n") || !b.Has(12, 12) || b.Be32(12) != 0x49484452u) // "IHDR"
         return false;
     return Store(b.Be32(16), b.Be32(20), width, height);
 }
 
-bool Jpeg(const Bytes& b, int& width, int& height)
+bool Jpeg(Bytes& b, int& width, int& height)
 {
     if (!b.Starts("\xFF\xD8"))
         return false;
-    std::size_t at = 2;
-    while (b.Has(at, 4)) {
+    // Fill bytes may pad every marker; a file that pads more than this hides its size.
+    int steps = 1 << 20;
+    std::uint64_t at = 2;
+    while (b.Has(at, 4) && --steps > 0) {
         if (b.U8(at) != 0xFF)
             return false;
         const std::uint32_t marker = b.U8(at + 1);
@@ -69,14 +130,14 @@ bool Jpeg(const Bytes& b, int& width, int& height)
     return false;
 }
 
-bool Gif(const Bytes& b, int& width, int& height)
+bool Gif(Bytes& b, int& width, int& height)
 {
     if (!(b.Starts("GIF87a") || b.Starts("GIF89a")) || !b.Has(6, 4))
         return false;
     return Store(b.Le16(6), b.Le16(8), width, height);
 }
 
-bool Bmp(const Bytes& b, int& width, int& height)
+bool Bmp(Bytes& b, int& width, int& height)
 {
     if (!b.Starts("BM") || !b.Has(14, 12))
         return false;
@@ -86,14 +147,14 @@ bool Bmp(const Bytes& b, int& width, int& height)
     return Store(std::int32_t(b.Le32(18)), h < 0 ? -h : h, width, height);
 }
 
-bool Pcx(const Bytes& b, int& width, int& height)
+bool Pcx(Bytes& b, int& width, int& height)
 {
     if (!b.Has(0, 12) || b.U8(0) != 0x0A)
         return false;
     return Store((long long)b.Le16(8) - b.Le16(4) + 1, (long long)b.Le16(10) - b.Le16(6) + 1, width, height);
 }
 
-bool Tiff(const Bytes& b, int& width, int& height)
+bool Tiff(Bytes& b, int& width, int& height)
 {
     if (!b.Has(0, 8))
         return false;
@@ -104,13 +165,13 @@ bool Tiff(const Bytes& b, int& width, int& height)
     auto u32 = [&](std::size_t at) { return little ? b.Le32(at) : b.Be32(at); };
     if (!b.Has(4, 4))
         return false;
-    const std::size_t ifd = u32(4);
+    const std::uint64_t ifd = u32(4);
     if (!b.Has(ifd, 2))
         return false;
     const std::size_t count = u16(ifd);
     long long w = 0, h = 0;
     for (std::size_t i = 0; i < count && b.Has(ifd + 2 + 12 * i, 12); ++i) {
-        const std::size_t entry = ifd + 2 + 12 * i;
+        const std::uint64_t entry = ifd + 2 + 12 * i;
         const std::uint32_t tag = u16(entry), type = u16(entry + 2);
         const long long value = type == 3 ? u16(entry + 8) : type == 4 ? u32(entry + 8) : 0;
         if (tag == 256)
@@ -121,11 +182,9 @@ bool Tiff(const Bytes& b, int& width, int& height)
     return Store(w, h, width, height);
 }
 
-} // namespace
-
-bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& head, int imageType, int& width, int& height)
+bool SizeFrom(Source& source, int imageType, int& width, int& height)
 {
-    const Bytes b(head);
+    Bytes b(source);
     switch (imageType) {
     case 1:
         return Bmp(b, width, height);
@@ -142,4 +201,39 @@ bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& head, int imageTyp
     default:
         return false;
     }
+}
+
+bool IsWithinLimit(int width, int height, long long maxPixels)
+{
+    return (long long)width * height <= maxPixels;
+}
+
+} // namespace
+
+bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& bytes, int imageType, int& width, int& height)
+{
+    MemorySource source(bytes);
+    return SizeFrom(source, imageType, width, height);
+}
+
+bool klReadPictureSize(const wxString& path, int imageType, int& width, int& height)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!wxFileExists(path) || !file.Open(path))
+        return false;
+    FileSource source(file);
+    return SizeFrom(source, imageType, width, height);
+}
+
+bool klIsPictureWithinLimit(const wxString& path, int imageType, long long maxPixels)
+{
+    int width = 0, height = 0;
+    return klReadPictureSize(path, imageType, width, height) && IsWithinLimit(width, height, maxPixels);
+}
+
+bool klIsPictureWithinLimit(const std::vector<std::uint8_t>& bytes, int imageType, long long maxPixels)
+{
+    int width = 0, height = 0;
+    return klPictureSizeFromHeader(bytes, imageType, width, height) && IsWithinLimit(width, height, maxPixels);
 }

@@ -1,15 +1,27 @@
 #pragma once
 // The size of a picture read from its file's header, so that a picture too large to hold can be
 // refused before a decoder allocates its pixels. Knows the headers of BMP, TIFF, GIF, PNG, JPEG
-// and PCX (image type numbers 1, 11, 13, 15, 17, 21).
+// and PCX (image type numbers 1, 11, 13, 15, 17, 21). The size is looked for wherever the format
+// keeps it: a JPEG's frame header after any amount of metadata, a TIFF's directory at the end.
+//
+// Every decoder of a picture from outside asks klIsPictureWithinLimit first: a picture whose
+// size cannot be read before decoding is refused like one that is too large.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include <wx/string.h>
 
-/// How much of a file's start klPictureSizeFromHeader wants to see.
-constexpr std::size_t klPictureHeaderBytes = 256 * 1024;
+/// Largest picture, in pixels, that is decoded at all.
+constexpr long long klMaxPicturePixels = 100LL * 1000 * 1000;
 
-/// The width and height the header of the given image type declares; false when the bytes hold
-/// no header of that type that can be read.
-bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& head, int imageType, int& width, int& height);
+/// The width and height the picture file in bytes declares; false when the bytes hold no header
+/// of that type that can be read.
+bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& bytes, int imageType, int& width, int& height);
+/// The same for the file at path, reading only the parts of it that lead to the size.
+bool klReadPictureSize(const wxString& path, int imageType, int& width, int& height);
+
+/// True when the picture declares its size and has no more than maxPixels pixels.
+bool klIsPictureWithinLimit(const wxString& path, int imageType, long long maxPixels = klMaxPicturePixels);
+bool klIsPictureWithinLimit(const std::vector<std::uint8_t>& bytes, int imageType,
+                            long long maxPixels = klMaxPicturePixels);

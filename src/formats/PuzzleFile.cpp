@@ -10,25 +10,13 @@
 namespace {
 
 constexpr std::size_t MaxMagicBytes = 64;
+// Magic (count and bytes), version and kind: all that decides whether to read on.
+constexpr std::size_t KindBytes = 4 + MaxMagicBytes + 10 + 4;
 constexpr std::size_t MaxTextBytes = 64 * 1024;
 
 // Sizes below this are scaled to exactly; larger ones leave the picture at its own size, so
 // only then does the stored size fix the grid.
 constexpr std::int32_t ScaledSizeLimit = 5000;
-
-std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t at)
-{
-    return std::int32_t(std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-                        std::uint32_t(b[at + 3]) << 24);
-}
-
-// The width of a BMP found plausible (long enough for its header).
-std::int32_t BmpWidth(const std::vector<std::uint8_t>& bmp)
-{
-    if (Int32At(bmp, 14) == 12)
-        return bmp[18] | bmp[19] << 8;
-    return Int32At(bmp, 18);
-}
 
 klPuzzleFileError ReadKindFrom(klBinaryReader& reader, klPuzzleHeader& header)
 {
@@ -68,7 +56,8 @@ bool GridFitsHeader(const klPuzzleHeader& header, std::int32_t cell)
 {
     if (cell <= 0 || header.width <= 0 || header.height <= 0 || header.rows <= 0 || header.columns <= 0)
         return false;
-    if (header.rows > klPuzzleFile::MaxSide / cell || header.columns > klPuzzleFile::MaxSide / cell)
+    if (header.rows > klPuzzleFile::MaxSide / cell || header.columns > klPuzzleFile::MaxSide / cell ||
+        std::int64_t(header.rows) * header.columns > klPuzzleFile::MaxPieces)
         return false;
     if (header.width < ScaledSizeLimit && header.height < ScaledSizeLimit)
         return header.columns == header.width / cell && header.rows == header.height / cell;
@@ -170,7 +159,15 @@ klPuzzleFileError klPuzzleFile::Read(const std::vector<std::uint8_t>& bytes)
 
 klPuzzleFileError klPuzzleFile::Load(const wxString& path)
 {
+    *this = klPuzzleFile();
+    // A foreign file is refused on its first bytes, however large it is.
     std::vector<std::uint8_t> bytes;
+    if (klReadFileStart(path, KindBytes, bytes) != klFileBytesResult::Ok)
+        return klPuzzleFileError::CannotOpen;
+    std::int32_t kind = 0;
+    const klPuzzleFileError header = ReadKind(bytes, kind);
+    if (header != klPuzzleFileError::None)
+        return header;
     switch (klReadFileBytes(path, MaxFileBytes, bytes)) {
     case klFileBytesResult::Ok:
         return Read(bytes);
@@ -210,11 +207,7 @@ bool klPuzzleFile::Save(const wxString& path) const
 
 std::int32_t klPuzzleFile::GetCellSize() const
 {
-    for (const klEdgeRecord& edge : edges.edges) {
-        if (edge.horizontal)
-            return klEdgeSetBlock::IsPlausibleBmp(edge.bmp) ? BmpWidth(edge.bmp) : 0;
-    }
-    return 0;
+    return edges.GetCellSize();
 }
 
 bool klPuzzleFile::GridMatchesPicture(int pictureWidth, int pictureHeight) const

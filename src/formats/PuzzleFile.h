@@ -61,6 +61,8 @@ struct klPuzzleFile
 {
     /// Puzzle files larger than this are refused unread.
     static constexpr std::size_t MaxFileBytes = 1024u * 1024 * 1024;
+    /// As many pieces as the cutter makes at most; a file asking for more is refused unread.
+    static constexpr std::int32_t MaxPieces = 250000;
     /// The largest grid extent, in pixels, a file may ask for.
     static constexpr std::int32_t MaxSide = 16384;
     /// Piece positions further out than this, either way, are damage.

@@ -1,31 +1,104 @@
 #include "formats/SafeFileOutputStream.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 namespace {
 
+// Links within links are followed this deep, as the system does.
+constexpr int kMaxLinks = 40;
+
+wxString FolderOf(const wxString& path)
+{
+    const int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : path.Left(slash + 1);
+}
+
+wxString NameOf(const wxString& path)
+{
+    const int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? path : path.Mid(slash + 1);
+}
+
 // The temporary file is hidden, in the target's folder (so the rename stays on one file system),
 // and named after the target and the process so that two saves never collide.
 wxString TemporaryNameFor(const wxString& target, int attempt)
 {
-    const int slash = target.Find('/', true);
-    const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(slash + 1);
-    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
-    return wxString::Format("%s.%s.%lu-%d.tmp", folder, name, wxGetProcessId(), attempt);
+    return wxString::Format("%s.%s.%lu-%d.tmp", FolderOf(target), NameOf(target), wxGetProcessId(), attempt);
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet.
+wxString FollowLinks(const wxString& path)
+{
+    wxString file = path;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        char link[4096];
+        const ssize_t length = ::readlink(file.fn_str(), link, sizeof link);
+        if (length <= 0 || std::size_t(length) >= sizeof link)
+            break;
+        const wxString to(link, *wxConvFileName, std::size_t(length));
+        file = to.StartsWith("/") ? to : FolderOf(file) + to;
+    }
+    return file;
+}
+
+bool IsReadOnly(const wxString& path)
+{
+    struct stat info;
+    return ::stat(path.fn_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(path.fn_str(), W_OK) != 0);
+}
+
+// Makes a rename in the folder last through a power cut.
+void SyncFolder(const wxString& path)
+{
+    const wxString folder = FolderOf(path);
+    const int fd = ::open(folder.empty() ? "." : static_cast<const char*>(folder.fn_str()), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The process id in a temporary name of ours for the target ("." name "." pid "-" attempt ".tmp"),
+// or 0 when the name is not one of ours.
+unsigned long SaverOf(const wxString& entry, const wxString& targetName)
+{
+    wxString rest;
+    unsigned long pid = 0, attempt = 0;
+    if (!entry.StartsWith("." + targetName + ".", &rest) || !rest.EndsWith(".tmp", &rest))
+        return 0;
+    const wxString pidText = rest.BeforeFirst('-'), attemptText = rest.AfterFirst('-');
+    if (pidText.empty() || attemptText.empty() || !pidText.IsNumber() || !attemptText.IsNumber() ||
+        !pidText.ToULong(&pid) || !attemptText.ToULong(&attempt))
+        return 0;
+    return pid;
+}
+
+bool IsRunning(unsigned long pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 } // namespace
 
-klSafeFileOutputStream::klSafeFileOutputStream(const wxString& target) : m_target(target)
+klSafeFileOutputStream::klSafeFileOutputStream(const wxString& target) : m_target(FollowLinks(target))
 {
     wxLogNull quiet;
+    if (IsReadOnly(m_target)) {
+        m_lasterror = wxSTREAM_WRITE_ERROR;
+        return;
+    }
     for (int attempt = 0; attempt < 100 && !m_file.IsOpened(); ++attempt) {
         // Never overwrites: a name that exists is skipped.
-        m_temporary = TemporaryNameFor(target, attempt);
+        m_temporary = TemporaryNameFor(m_target, attempt);
         m_file.Create(m_temporary, false, wxS_DEFAULT);
     }
     if (!m_file.IsOpened()) {
@@ -35,7 +108,7 @@ klSafeFileOutputStream::klSafeFileOutputStream(const wxString& target) : m_targe
     }
     // A replaced file keeps the permissions the player gave it.
     struct stat old;
-    if (::stat(target.fn_str(), &old) == 0)
+    if (::stat(m_target.fn_str(), &old) == 0)
         ::fchmod(m_file.fd(), old.st_mode & 07777);
 }
 
@@ -65,7 +138,23 @@ bool klSafeFileOutputStream::Commit()
         return false;
     }
     m_temporary.clear();
+    SyncFolder(m_target);
+    RemoveStaleTemporaries();
     return true;
+}
+
+void klSafeFileOutputStream::RemoveStaleTemporaries() const
+{
+    const wxString folder = FolderOf(m_target), name = NameOf(m_target);
+    wxDir dir(folder.empty() ? wxString(".") : folder);
+    if (!dir.IsOpened())
+        return;
+    wxString entry;
+    for (bool more = dir.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&entry)) {
+        const unsigned long saver = SaverOf(entry, name);
+        if (saver != 0 && !IsRunning(saver))
+            std::remove((folder + entry).fn_str());
+    }
 }
 
 void klSafeFileOutputStream::Discard()

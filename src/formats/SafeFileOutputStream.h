@@ -1,8 +1,12 @@
 #pragma once
 // Saving that never destroys the previous file: the bytes go to a new file beside the target,
 // which replaces the target (one rename) only after every byte was written and flushed to the
-// disk. A stream that is not committed removes its temporary file, and the target keeps its
-// old contents.
+// disk; the folder is flushed too, so that the new name survives a power cut. A stream that is
+// not committed removes its temporary file, and the target keeps its old contents; temporary
+// files that a killed save left behind are removed by the next save to the same file.
+//
+// A target that is a symbolic link is saved through to the file it points at, as editors do, and
+// the link stays. A target that exists but is read-only is not replaced.
 
 #include <functional>
 #include <wx/file.h>
@@ -15,7 +19,8 @@ public:
     explicit klSafeFileOutputStream(const wxString& target);
     ~klSafeFileOutputStream() override;
 
-    /// False when the temporary file could not be created beside the target.
+    /// False when the temporary file could not be created beside the target, or the target is
+    /// read-only.
     bool IsOk() const override { return m_file.IsOpened() && wxOutputStream::IsOk(); }
     /// Flushes to the disk and renames over the target; false (target untouched) on any failure.
     bool Commit();
@@ -26,6 +31,7 @@ protected:
 
 private:
     void Discard();
+    void RemoveStaleTemporaries() const;
 
     wxString m_target;
     wxString m_temporary;

@@ -53,6 +53,10 @@ klTemplateFileError klTemplateFile::LoadHeader(const wxString& path)
 
 klTemplateFileError klTemplateFile::Load(const wxString& path)
 {
+    // A foreign file is refused on its first bytes, however large it is.
+    const klTemplateFileError header = LoadHeader(path);
+    if (header != klTemplateFileError::None)
+        return header;
     std::vector<std::uint8_t> bytes;
     switch (klReadFileBytes(path, MaxFileBytes, bytes)) {
     case klFileBytesResult::Ok:

@@ -252,7 +252,7 @@ void klMainFrame::OnShowTray(wxCommandEvent& event)
     // Clicking the pressed toolbar toggle shows the other tray; the menu item and its key
     // (Ctrl+1, Ctrl+2) show their own. The key is long released when a busy game gets here, so
     // the event's source decides, not the keyboard's state.
-    const bool fromToolBar = wxDynamicCast(event.GetEventObject(), wxToolBar) != nullptr;
+    const bool fromToolBar = dynamic_cast<wxToolBar*>(event.GetEventObject()) != nullptr;
     if (tray == m_currentTray && !fromToolBar)
         return;
     if (m_currentTray)

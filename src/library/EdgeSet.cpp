@@ -3,6 +3,7 @@
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 #include "formats/EdgeSetBlock.h"
+#include "formats/PictureSize.h"
 #include "library/Edge.h"
 #include "library/LibraryFiles.h"
 #include "platform/MessageBox.h"
@@ -97,14 +98,17 @@ void klEdgeSet::LoadEdgeImage(const wxString& folder, const wxString& name, cons
     const wxBitmapType type = klImageTypeFromName(name);
     if (type == wxBITMAP_TYPE_INVALID)
         return;
+    // An image too large for the puzzle file's edge-set block could not be saved with a puzzle;
+    // it is refused on its header, before the decoder spends the memory.
+    int width = 0, height = 0;
+    const bool small = klReadPictureSize(path, type, width, height) && width <= klEdgeSetBlock::kMaxImageSide &&
+                       height <= klEdgeSetBlock::kMaxImageSide;
     wxImage image;
-    {
+    if (small) {
         wxLogNull quiet;
         image.LoadFile(path, type);
     }
-    // An image too large for the puzzle file's edge-set block could not be saved with a puzzle.
-    if (!image.IsOk() || image.GetWidth() > klEdgeSetBlock::kMaxImageSide ||
-        image.GetHeight() > klEdgeSetBlock::kMaxImageSide) {
+    if (!image.IsOk()) {
         klShowMessage(wxString::Format(_("Sorry, could not load image %s."), path), _("Message"), kMessageStyle);
         return;
     }

@@ -7,6 +7,17 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include "formats/FileBytes.h"
+#include "platform/ConfigStore.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// A description file holds a few lines; anything much larger is no description.
+constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
+
+} // namespace
+
 wxString klJoinLibraryPath(const wxString& folder, const wxString& name)
 {
     if (folder.empty() || folder.EndsWith("/"))
@@ -29,8 +40,10 @@ wxArrayString klListLibraryFolder(const wxString& folder, int flags, const wxStr
     if (!dir.IsOpened())
         return names;
     wxString name;
-    for (bool more = dir.GetFirst(&name, pattern, flags); more; more = dir.GetNext(&name))
-        names.Add(name);
+    for (bool more = dir.GetFirst(&name, pattern, flags); more; more = dir.GetNext(&name)) {
+        if (!(flags & wxDIR_FILES) || klIsRegularFile(klJoinLibraryPath(folder, name)))
+            names.Add(name);
+    }
     std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) {
         const int c = a.CmpNoCase(b);
         return c != 0 ? c < 0 : a.Cmp(b) < 0;
@@ -58,11 +71,10 @@ wxArrayString klSplitLibraryList(const wxString& value)
 
 std::unique_ptr<wxFileConfig> klOpenLibraryConfig(const wxString& path)
 {
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk())
+    std::vector<std::uint8_t> bytes;
+    if (!klIsRegularFile(path) || klReadFileBytes(path, kMaxConfigBytes, bytes) != klFileBytesResult::Ok)
         return nullptr;
-    auto config = std::make_unique<wxFileConfig>(in);
+    auto config = klParseConfigBytes(bytes.data(), bytes.size());
     // Library files are plain text: a "$" in a description is not an environment variable.
     config->SetExpandEnvVars(false);
     return config;

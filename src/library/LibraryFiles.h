@@ -16,8 +16,9 @@ wxString klJoinLibraryPath(const wxString& folder, const wxString& name);
 /// True when the folder exists and can be listed.
 bool klCanOpenLibraryFolder(const wxString& folder);
 
-/// The non-hidden entries of a folder (flags: wxDIR_DIRS or wxDIR_FILES), sorted by name without
-/// regard to case so that the library's order does not depend on the file system.
+/// The non-hidden entries of a folder (flags: wxDIR_DIRS or wxDIR_FILES, which lists regular files
+/// only), sorted by name without regard to case so that the library's order does not depend on
+/// the file system.
 wxArrayString klListLibraryFolder(const wxString& folder, int flags, const wxString& pattern = wxEmptyString);
 
 /// Splits a list value at ",", ":" and ";". Tokens stay as written (no trimming); an empty value

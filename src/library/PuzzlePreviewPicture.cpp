@@ -8,6 +8,7 @@
 #include "library/PuzzleTemplate.h"
 #include "library/PuzzleTemplateDocument.h"
 #include "model/ImageData.h"
+#include "formats/PictureSize.h"
 #include "model/PuzzleGrid.h"
 #include "model/TemporaryPicture.h"
 
@@ -49,12 +50,12 @@ bool klPuzzlePreviewPicture::Load(const wxString& path, double previewScale, con
 bool klPuzzlePreviewPicture::Decode(const wxString& file, int imageType, double previewScale, const wxSize& display)
 {
     wxLogNull quiet;  // a picture that cannot be read is the cutter's to report
-    if (imageType == klImageData::kNone || klPuzzleGrid::IsPictureTooLarge(file, imageType))
+    if (imageType == klImageData::kNone || !klIsPictureWithinLimit(file, imageType))
         return false;
     wxSize header;
-    const bool sizeKnown = klPuzzleGrid::ReadPictureSize(file, imageType, header);
-    const wxSize needed = sizeKnown ? LargestPreviewSize(header, previewScale, display) : wxDefaultSize;
-    const bool reduce = sizeKnown && needed.x > 0 && needed.y > 0;
+    klReadPictureSize(file, imageType, header.x, header.y);
+    const wxSize needed = LargestPreviewSize(header, previewScale, display);
+    const bool reduce = needed.x > 0 && needed.y > 0;
 
     wxImage image;
     // The JPEG decoder can skip detail as it decodes: it halves the picture while it is larger

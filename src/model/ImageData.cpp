@@ -9,6 +9,7 @@
 #include "formats/BinaryReader.h"
 #include "formats/BinaryWriter.h"
 #include "formats/ImageDataBlock.h"
+#include "formats/PictureSize.h"
 #include "library/LibraryFiles.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klImageData, wxObject);
@@ -97,7 +98,7 @@ void klImageData::FromBlock(klImageDataBlock block)
 
 bool klImageData::Load(wxImage& image) const
 {
-    if (m_bytes.empty() || m_type == kNone)
+    if (m_bytes.empty() || m_type == kNone || !klIsPictureWithinLimit(m_bytes, m_type))
         return false;
     wxMemoryInputStream in(m_bytes.data(), m_bytes.size());
     wxLogNull quiet;  // the caller tells the player in the game's words

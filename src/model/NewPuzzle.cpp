@@ -56,7 +56,9 @@ std::unique_ptr<klPuzzle> klMakeNewPuzzle(const wxString& path, int kind, const 
     std::unique_ptr<klPuzzle> puzzle;
     if (document.LoadTemplate(path, options.caption))
         puzzle = klPuzzle::CreatePuzzle(kind, random);
-    if (puzzle && puzzle->CreateFromTemplate(*document.GetTemplate(), choice.percent, choice.size, choice.edgeEffect, options))
+    klCutOptions named = options;
+    named.pictureName = path;
+    if (puzzle && puzzle->CreateFromTemplate(*document.GetTemplate(), choice.percent, choice.size, choice.edgeEffect, named))
         return puzzle;
     if (options.progress)
         options.progress->HideProgress();

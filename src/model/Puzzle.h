@@ -52,6 +52,9 @@ struct klCutOptions
     wxString caption;
     /// Named in the message about a failed cut.
     wxString supportAddress;
+    /// The name messages give the picture when it is cut from a temporary copy of one inside a
+    /// puzzle file or template: that file's path. Empty: the picture's own path.
+    wxString pictureName;
     /// Shown progress; may be null.
     klProgressObserver* progress = nullptr;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <new>
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "formats/EdgeSetBlock.h"
 #include "formats/JpegDecoder.h"
 #include "formats/PictureSize.h"
 #include "library/Edge.h"
@@ -53,6 +53,12 @@ public:
             m_options.progress->UpdateProgress(value);
     }
     void Advance(int by) { Set(Get() + by); }
+    /// The picture as messages name it: the file the player chose, also when it is read from a
+    /// temporary copy.
+    wxString Name(const wxString& path) const
+    {
+        return m_options.pictureName.empty() ? path : m_options.pictureName;
+    }
     bool Fail(const wxString& text, long icon = wxICON_INFORMATION) const
     {
         if (m_options.progress)
@@ -70,7 +76,7 @@ private:
 /// the side is at most the slot's remaining room, its breadth at most one cell.
 bool FitsSlot(const klEdge* edge, int length, int breadth, int t)
 {
-    return edge && length > 0 && breadth > 0 && length <= 2 * t - t / 2 && breadth <= t;
+    return edge && klEdgeSetBlock::FitsSlot(length, breadth, t);
 }
 
 /// Decodes the picture without wx's log: the game tells the player once, in its own words.
@@ -120,22 +126,6 @@ wxSize klPuzzleGrid::GetGridSize(const wxSize& picture, int t)
     return wxSize(std::max(picture.x, 0) / t, std::max(picture.y, 0) / t);
 }
 
-bool klPuzzleGrid::ReadPictureSize(const wxString& path, int imageType, wxSize& size)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    std::vector<std::uint8_t> head(klPictureHeaderBytes);
-    head.resize(file.Read(head.data(), head.size()));
-    return klPictureSizeFromHeader(head, imageType, size.x, size.y);
-}
-
-bool klPuzzleGrid::IsPictureTooLarge(const wxString& path, int imageType)
-{
-    wxSize size;
-    return ReadPictureSize(path, imageType, size) && (long long)size.x * size.y > kMaxPicturePixels;
-}
-
 void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
 {
     m_edgeSet = edgeSet.get();
@@ -176,15 +166,15 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         return false;
 
     const wxString loadMessage = wxString::Format(
-        _("Sorry, could not load jigsaw image %s.\nThere may be insufficient memory."), m_picturePath);
+        _("Sorry, could not load jigsaw image %s.\nThere may be insufficient memory."), report.Name(m_picturePath));
     const auto cut = [&] {
         klEdgeSet* edgeSet = (flags & klCREATE_SETTINGS_EDGE_SET) ? options.edgeSet : m_edgeSet;
         if (!edgeSet)
             return report.Fail(_("Sorry, this piece size is not supported."), wxICON_EXCLAMATION);
         return BuildPieces(-1, -1, edgeSet, edgeEffect, (flags & klCREATE_LAY_OUT) != 0, options);
     };
-    // A picture too large to hold is refused before the decoder spends the memory.
-    if (IsPictureTooLarge(m_picturePath, imageType))
+    // A picture too large to hold, or hiding its size, is refused before the decoder spends the memory.
+    if (!klIsPictureWithinLimit(m_picturePath, imageType))
         return report.Fail(loadMessage);
     if (imageType == klImageData::kJpeg && DecodeJpegAtItsOwnSize(percent, size, flags, options.displaySize)) {
         klTimeStamp("picture decoded");
@@ -195,8 +185,6 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
     if (!DecodePicture(m_picturePath, imageType, image))
         return report.Fail(loadMessage);
     klTimeStamp("picture decoded");
-    if ((long long)image.GetWidth() * image.GetHeight() > kMaxPicturePixels)
-        return report.Fail(loadMessage);
 
     report.Advance(5);
     const wxSize wanted =
@@ -207,7 +195,7 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         image.Rescale(m_width, m_height, wxIMAGE_QUALITY_NEAREST);
     if (!image.IsOk())
         return report.Fail(wxString::Format(
-            _("Sorry, could not scale jigsaw image %s.\nThere may be insufficient memory."), m_picturePath));
+            _("Sorry, could not scale jigsaw image %s.\nThere may be insufficient memory."), report.Name(m_picturePath)));
 
     report.Advance(5);
     if (m_pictureData.IsEmpty())
@@ -222,7 +210,7 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
     if (m_picture.IsEmpty())
         return report.Fail(wxString::Format(
             _("Sorry, could not load and convert jigsaw image %s.\nThere may be insufficient memory."),
-            m_picturePath));
+            report.Name(m_picturePath)));
 
     return cut();
 }
@@ -239,7 +227,7 @@ bool klPuzzleGrid::DecodeJpegAtItsOwnSize(int percent, const wxSize& size, int f
     if (IsRescalable(wanted) && wanted != own)
         return false;
     try {
-        if (!klDecodeJpeg(bytes.data(), bytes.size(), kMaxPicturePixels, m_picture))
+        if (!klDecodeJpeg(bytes.data(), bytes.size(), klMaxPicturePixels, m_picture))
             return false;
     } catch (const std::bad_alloc&) {
         return false;  // the general path reports it
@@ -251,23 +239,28 @@ bool klPuzzleGrid::DecodeJpegAtItsOwnSize(int percent, const wxSize& size, int f
 
 bool klPuzzleGrid::CanCut(const klEdgeSet& edgeSet, int t) const
 {
-    if (t <= 0)
+    // No more than a puzzle file carries: a puzzle cut with more could be saved but not reopened.
+    if (t <= 0 || t > klEdgeSetBlock::kMaxCellSize ||
+        edgeSet.GetHorizontalEdgeCount() + edgeSet.GetVerticalEdgeCount() > klEdgeSetBlock::kMaxEdges)
         return false;
     if (m_columns > 1 && edgeSet.GetVerticalEdgeCount() == 0)
         return false;
     if (m_rows > 1 && edgeSet.GetHorizontalEdgeCount() == 0)
         return false;
+    long long pixels = 0;
     for (int i = 0; i < edgeSet.GetHorizontalEdgeCount(); ++i) {
         const klEdge* edge = edgeSet.GetHorizontalEdge(i);
         if (!FitsSlot(edge, edge->GetWidth(), edge->GetHeight(), t))
             return false;
+        pixels += (long long)edge->GetWidth() * edge->GetHeight();
     }
     for (int i = 0; i < edgeSet.GetVerticalEdgeCount(); ++i) {
         const klEdge* edge = edgeSet.GetVerticalEdge(i);
         if (!FitsSlot(edge, edge->GetHeight(), edge->GetWidth(), t))
             return false;
+        pixels += (long long)edge->GetWidth() * edge->GetHeight();
     }
-    return true;
+    return pixels <= klEdgeSetBlock::kMaxTotalPixels;
 }
 
 bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int edgeEffect, bool layOut,
@@ -298,12 +291,12 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         return report.Fail(wxString::Format(
             _("Sorry, the picture %s is smaller than one piece of this size.\n"
               "Please choose a smaller piece size or a larger puzzle size."),
-            m_picturePath));
+            report.Name(m_picturePath)));
     if ((long long)m_columns * m_rows > kMaxPieces)
         return report.Fail(wxString::Format(
             _("Sorry, the picture %s would give too many pieces of this size.\n"
               "Please choose a larger piece size or a smaller puzzle size."),
-            m_picturePath));
+            report.Name(m_picturePath)));
 
     const bool newGrid = m_pieces.empty();
     const wxString glitch =

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "formats/PuzzleFile.h"
 #include "model/Puzzle.h"
 
 class klBitMask;
@@ -21,10 +22,8 @@ class klEdgeSet;
 class klPuzzleGrid : public klPuzzle
 {
 public:
-    /// Largest picture, in pixels, that is decoded at all.
-    static constexpr long long kMaxPicturePixels = 100LL * 1000 * 1000;
     /// Most pieces a puzzle may have: beyond, no tray could show them and memory runs out.
-    static constexpr long long kMaxPieces = 250000;
+    static constexpr long long kMaxPieces = klPuzzleFile::MaxPieces;
 
     explicit klPuzzleGrid(klRandom& random, const wxString& picturePath = wxEmptyString);
     ~klPuzzleGrid() override;
@@ -40,11 +39,6 @@ public:
     static int GetCellWidth(const klEdgeSet& edgeSet);
     /// Columns and rows of whole cells of side t in a picture of that size; 0 x 0 when t <= 0.
     static wxSize GetGridSize(const wxSize& picture, int t);
-    /// The size the header of the picture file declares; false when it cannot be read.
-    static bool ReadPictureSize(const wxString& path, int imageType, wxSize& size);
-    /// Whether the file's header declares more pixels than a puzzle may have; such a picture is
-    /// refused before a decoder spends the memory.
-    static bool IsPictureTooLarge(const wxString& path, int imageType);
 
     /// Loads the picture, scales it, and cuts it with BuildPieces. Every failure has been shown
     /// to the player when this returns false, except a missing file or an unknown image type.

@@ -150,7 +150,9 @@ std::unique_ptr<klPuzzle> klOpenPuzzleFile(const wxString& path, klRandom& rando
         Fail(options, klPuzzleFileErrorMessage(klPuzzleFileError::UnknownKind));
         return nullptr;
     }
-    if (!klPuzzleFromFile(*grid, file, tray1, tray2, options, orders))
+    klCutOptions named = options;
+    named.pictureName = path;
+    if (!klPuzzleFromFile(*grid, file, tray1, tray2, named, orders))
         return nullptr;
     return puzzle;
 }

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
 #include <wx/filename.h>
 #include <wx/file.h>
 #include <wx/log.h>
@@ -81,4 +83,10 @@ bool klEnsureDir(const wxString& dir)
         return true;
     wxLogNull quiet;  // the caller tells the player what could not be created
     return wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+}
+
+bool klIsRegularFile(const wxString& path)
+{
+    struct stat info;
+    return ::stat(path.fn_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -18,3 +18,6 @@ wxString klGetPicturesDir();
 wxString klParsePicturesDir(const wxString& userDirsText, const wxString& home);
 /// Creates dir and any missing parents; true when it exists afterwards.
 bool klEnsureDir(const wxString& dir);
+/// True for a regular file or a link to one. Folders the game lists may hold pipes, sockets or
+/// devices under any name; opening one to read could wait forever, so listings skip them.
+bool klIsRegularFile(const wxString& path);

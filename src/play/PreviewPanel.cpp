@@ -55,12 +55,12 @@ void klPreviewPanel::OnChar(wxKeyEvent& event)
 
 void klPreviewPanel::OnLeftDown(wxMouseEvent&)
 {
-    if (auto* frame = wxDynamicCast(GetParent(), klPreviewFrame))
+    if (auto* frame = dynamic_cast<klPreviewFrame*>(GetParent()))
         frame->Zoom(true);
 }
 
 void klPreviewPanel::OnRightDown(wxMouseEvent&)
 {
-    if (auto* frame = wxDynamicCast(GetParent(), klPreviewFrame))
+    if (auto* frame = dynamic_cast<klPreviewFrame*>(GetParent()))
         frame->Zoom(false);
 }

@@ -61,7 +61,7 @@ bool klPuzzleCanvas::Submit(klPuzzleCommand* command)
 
 klPuzzleCanvas* klPuzzleCanvas::GetOtherTray() const
 {
-    auto* frame = wxDynamicCast(GetParent(), klMainFrame);
+    auto* frame = dynamic_cast<klMainFrame*>(GetParent());
     if (!frame)
         return nullptr;
     return frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1();
@@ -142,7 +142,7 @@ void klPuzzleCanvas::UnselectAll()
 
 void klPuzzleCanvas::ShowOtherTray()
 {
-    auto* frame = wxDynamicCast(GetParent(), klMainFrame);
+    auto* frame = dynamic_cast<klMainFrame*>(GetParent());
     if (frame)
         frame->SetCurrentTray(GetOtherTray());
 }
@@ -202,7 +202,7 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
         ShowOtherTray();
         break;
     case WXK_ESCAPE: {
-        auto* top = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
+        auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
         if (top && top->IsFullScreen())
             top->ShowFullScreen(false, wxFULLSCREEN_ALL);
         else

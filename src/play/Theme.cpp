@@ -1,7 +1,10 @@
 #include "play/Theme.h"
 
+#include "formats/PictureSize.h"
 #include "library/LibraryFiles.h"
+#include "platform/ConfigStore.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/RasterConversion.h"
 #include "raster/MaskedCopy.h"
 #include "raster/Copy.h"
@@ -48,7 +51,7 @@ bool ReadSmallFile(const wxString& path, wxFileOffset limit, wxMemoryBuffer& byt
 {
     wxLogNull quiet;
     wxFile file;
-    if (!file.Open(path))
+    if (!klIsRegularFile(path) || !file.Open(path))
         return false;
     const wxFileOffset length = file.Length();
     if (length < 0 || length > limit)
@@ -88,16 +91,14 @@ bool klTheme::Load(const wxString& path)
     wxMemoryBuffer bytes;
     if (!ReadSmallFile(path, g_maxThemeFileBytes, bytes))
         return false;
-    wxMemoryInputStream stream(bytes.GetData(), bytes.GetDataLen());
-    wxLogNull quiet;
-    wxFileConfig config(stream);
-    if (!config.Read("/Theme/name", &m_name))
+    const std::unique_ptr<wxFileConfig> config = klParseConfigBytes(bytes.GetData(), bytes.GetDataLen());
+    if (!config->Read("/Theme/name", &m_name))
         return false;
 
     const wxString folder = wxFileName(path).GetPath();
     for (int slot = 0; slot < SlotCount; ++slot) {
         wxString value;
-        if (!config.Read(wxString("/Bitmaps/") + g_slotKeys[slot], &value) || value == "none")
+        if (!config->Read(wxString("/Bitmaps/") + g_slotKeys[slot], &value) || value == "none")
             continue;
         if (!LoadSlot(slot, folder, value)) {
             const wxString relative = ContainedRelativeName(value);
@@ -122,12 +123,13 @@ bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
     wxMemoryBuffer bytes;
     if (!ReadSmallFile(full, g_maxPictureBytes, bytes))
         return false;
+    const auto* data = static_cast<const std::uint8_t*>(bytes.GetData());
+    if (!klIsPictureWithinLimit(std::vector<std::uint8_t>(data, data + bytes.GetDataLen()), type, g_maxPicturePixels))
+        return false;
     wxMemoryInputStream stream(bytes.GetData(), bytes.GetDataLen());
     wxLogNull quiet;
     wxImage image;
     if (!image.LoadFile(stream, type) || !image.IsOk())
-        return false;
-    if ((long long)image.GetWidth() * image.GetHeight() > g_maxPicturePixels)
         return false;
 
     m_fileNames[slot] = value;

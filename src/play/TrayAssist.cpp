@@ -220,7 +220,7 @@ void klTrayAssist::BlockCommands(bool block)
         m_runningCommand.emplace();
     else
         m_runningCommand.reset();
-    auto* frame = wxDynamicCast(m_canvas.GetParent(), klMainFrame);
+    auto* frame = dynamic_cast<klMainFrame*>(m_canvas.GetParent());
     if (!frame)
         return;
     if (wxMenuBar* menus = frame->GetMenuBar())

@@ -45,7 +45,7 @@ protected:
                 ++shown.pickers;
                 return int(wxID_CANCEL);
             }
-            auto* completion = wxDynamicCast(dialog, klCompletionDialog);
+            auto* completion = dynamic_cast<klCompletionDialog*>(dialog);
             if (!completion)
                 return int(wxID_NONE);
             ++shown.count;
@@ -233,7 +233,7 @@ TEST_F(Completion, ScoresDialogListsSortsAndDeletesScores)
     bool deleteEnabledBefore = true, deleteEnabledAfter = false;
     klMessageCatcher answers(wxYES);
     g_DialogAnswer = [&](wxDialog* dialog) {
-        auto* scores = wxDynamicCast(dialog, klHighScoresDialog);
+        auto* scores = dynamic_cast<klHighScoresDialog*>(dialog);
         if (!scores)
             return int(wxID_NONE);
         EXPECT_EQ(dialog->GetId(), 521);
@@ -297,7 +297,7 @@ TEST_F(Completion, ScoresDialogShowsEveryColumnInFull)
 
     int columnsWidth = 0, rowsWidth = 0;
     g_DialogAnswer = [&](wxDialog* dialog) {
-        auto* scores = wxDynamicCast(dialog, klHighScoresDialog);
+        auto* scores = dynamic_cast<klHighScoresDialog*>(dialog);
         if (!scores)
             return int(wxID_NONE);
         // Shown for real, so that GTK lays out the header, the rows and the scroll bar.

@@ -146,7 +146,7 @@ int klGameTest::SaveFromMenu(const wxString& path)
     int asked = 0;
     const std::function<int(wxDialog*)> others = g_DialogAnswer;
     g_DialogAnswer = [&](wxDialog* dialog) {
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files)
             return others ? others(dialog) : wxID_NONE;
         ++asked;

@@ -50,7 +50,7 @@ protected:
 
     static klPuzzleBrowserDialog* ShowBrowser(wxDialog* dialog)
     {
-        auto* browser = wxDynamicCast(dialog, klPuzzleBrowserDialog);
+        auto* browser = dynamic_cast<klPuzzleBrowserDialog*>(dialog);
         EXPECT_TRUE(browser) << "the puzzle browser, not \"" << dialog->GetTitle() << "\"";
         if (browser) {
             browser->Show();
@@ -99,7 +99,7 @@ TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
         }
 
         // Off goes the properties box, and the setting with it at once.
-        auto* check = wxDynamicCast(browser->FindWindow(761), wxCheckBox);
+        auto* check = dynamic_cast<wxCheckBox*>(browser->FindWindow(761));
         EXPECT_TRUE(check && check->IsChecked());
         if (check)
             Click(check);
@@ -134,7 +134,7 @@ TEST_F(PuzzleBrowserTest, TickedBoxShowsThePropertiesOfTheChosenPictureBeforeThe
 
     int titleCount = -1;
     g_DialogAnswer = [&](wxDialog* dialog) -> int {
-        if (auto* properties = wxDynamicCast(dialog, klPuzzlePropertiesDialog)) {
+        if (auto* properties = dynamic_cast<klPuzzlePropertiesDialog*>(dialog)) {
             titleCount = properties->GetPreview().GetPieceCount();
             return wxID_OK;
         }

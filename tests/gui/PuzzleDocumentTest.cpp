@@ -157,7 +157,7 @@ TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
 {
     ASSERT_TRUE(StartGame({WritePicture("Lake.png")}));
     ASSERT_TRUE(Document() && Document()->GetPuzzle());
-    auto* view = wxDynamicCast(Document()->GetFirstView(), klPuzzleView);
+    auto* view = dynamic_cast<klPuzzleView*>(Document()->GetFirstView());
     ASSERT_TRUE(view);
     klSettings& settings = App().GetSettings();
     settings.m_previewSize = 5000;  // wider than the picture
@@ -180,7 +180,7 @@ TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
     SendCommand(wxID_CLOSE);
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
     for (wxWindow* window : wxTopLevelWindows)
-        EXPECT_FALSE(wxDynamicCast(window, klPreviewFrame) && !window->IsBeingDeleted()) << "the preview closed";
+        EXPECT_FALSE(dynamic_cast<klPreviewFrame*>(window) && !window->IsBeingDeleted()) << "the preview closed";
 }
 
 } // namespace

@@ -109,7 +109,7 @@ protected:
         int openedOn = -1;
         const auto previous = g_DialogAnswer;
         g_DialogAnswer = [&](wxDialog* dialog) {
-            auto* settings = wxDynamicCast(dialog, klSettingsDialog);
+            auto* settings = dynamic_cast<klSettingsDialog*>(dialog);
             if (!settings)
                 return previous ? previous(dialog) : int(wxID_NONE);
             openedOn = settings->GetNotebook()->GetSelection();
@@ -168,7 +168,7 @@ TEST_F(SettingsDialogTest, TypedNameAndChosenColourReachTheTraysAndTheSettingsFi
     int colourDialogs = 0;
     const auto gameAnswers = g_DialogAnswer;
     g_DialogAnswer = [&](wxDialog* dialog) {
-        auto* colours = wxDynamicCast(dialog, wxColourDialog);
+        auto* colours = dynamic_cast<wxColourDialog*>(dialog);
         if (!colours)
             return gameAnswers(dialog);
         ++colourDialogs;
@@ -326,7 +326,7 @@ TEST_F(SettingsDialogTest, BitmapChooserTakesAPictureAndRefusesWhatItCannotLoad)
     wxString offered;
     const auto gameAnswers = g_DialogAnswer;
     g_DialogAnswer = [&](wxDialog* dialog) {
-        auto* browser = wxDynamicCast(dialog, wxFileBrowserDialog);
+        auto* browser = dynamic_cast<wxFileBrowserDialog*>(dialog);
         if (!browser)
             return gameAnswers(dialog);
         EXPECT_EQ(browser->GetTitle(), "File Selector");
@@ -418,11 +418,11 @@ TEST_F(SettingsDialogGameTest, GeneralPageTicksTheRestartQuestionAgain)
     const auto gameAnswers = g_DialogAnswer;
     int restartQuestions = 0;
     g_DialogAnswer = [&](wxDialog* dialog) {
-        if (wxDynamicCast(dialog, klRestartDialog)) {
+        if (dynamic_cast<klRestartDialog*>(dialog)) {
             ++restartQuestions;
             return int(wxID_CANCEL);
         }
-        auto* settingsDialog = wxDynamicCast(dialog, klSettingsDialog);
+        auto* settingsDialog = dynamic_cast<klSettingsDialog*>(dialog);
         if (!settingsDialog)
             return gameAnswers(dialog);
         settingsDialog->Show();

@@ -98,7 +98,7 @@ TEST_F(TrayAssistTest, RestartQuestionStoresItsCheckBoxOnlyOnYes)
         document->GetCommandProcessor()->ClearCommands();
         int asked = 0;
         g_DialogAnswer = [&](wxDialog* dialog) {
-            if (!wxDynamicCast(dialog, klRestartDialog))
+            if (!dynamic_cast<klRestartDialog*>(dialog))
                 return int(wxID_NONE);
             ++asked;
             EXPECT_EQ(dialog->GetId(), 517);

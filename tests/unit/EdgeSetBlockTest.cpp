@@ -120,6 +120,9 @@ TEST(EdgeSetBlock, DamagedBlocksFailCleanly)
         {"image without the BMP signature", firstImageAt, 0x12345678},
         {"image wider than any edge", firstImageAt + 18, 1 << 20},
         {"image of no height", firstImageAt + 22, 0},
+        {"cell larger than any piece", firstImageAt + 18, 2000},
+        {"vertical edge longer than its slot", 26 + 2 * (12 + 54) + 12 + 22, 61},
+        {"vertical edge broader than a cell", 26 + 2 * (12 + 54) + 12 + 18, 41},
     };
     for (const Case& c : patches) {
         std::vector<std::uint8_t> bytes = good;

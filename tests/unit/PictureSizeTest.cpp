@@ -1,3 +1,6 @@
+#include "CraftedPictures.h"
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -50,4 +53,36 @@ TEST(PictureSize, JpegSizeFollowsLeadingSegments)
     ASSERT_TRUE(klPictureSizeFromHeader(head, wxBITMAP_TYPE_JPEG, width, height));
     EXPECT_EQ(width, 4000);
     EXPECT_EQ(height, 3000);
+}
+
+TEST(PictureSize, FileSizeIsFoundWhereverTheFormatKeepsIt)
+{
+    klTestTempDir folder;
+    wxImage image(400, 300);
+    image.SetRGB(wxRect(0, 0, 200, 300), 200, 30, 90);
+    image.SetOption(wxIMAGE_OPTION_COMPRESSION, 1);  // uncompressed: the directory follows 360 KB
+    const std::vector<std::uint8_t> jpeg = Encode(image, wxBITMAP_TYPE_JPEG);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        wxBitmapType type;
+        bool sizeKnown;
+    } cases[] = {
+        {"frame after 300 KB of comments", crafted::JpegWithLateFrame(jpeg, 300 * 1024), wxBITMAP_TYPE_JPEG, true},
+        {"directory at the end", Encode(image, wxBITMAP_TYPE_TIFF), wxBITMAP_TYPE_TIFF, true},
+        {"comments and no frame", crafted::JpegWithLateFrame({0xFF, 0xD8, 0xFF, 0xD9}, 300 * 1024),
+         wxBITMAP_TYPE_JPEG, false},
+        {"cut short in the header", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 30), wxBITMAP_TYPE_JPEG,
+         false},
+    };
+    for (const auto& c : cases) {
+        const wxString path = folder.Write("picture", std::string(c.bytes.begin(), c.bytes.end()));
+        int width = 0, height = 0;
+        EXPECT_EQ(klReadPictureSize(path, c.type, width, height), c.sizeKnown) << c.name;
+        EXPECT_EQ(klIsPictureWithinLimit(path, c.type), c.sizeKnown) << c.name;
+        if (c.sizeKnown) {
+            EXPECT_EQ(wxSize(width, height), wxSize(400, 300)) << c.name;
+            EXPECT_FALSE(klIsPictureWithinLimit(path, c.type, 400 * 300 - 1)) << c.name;
+        }
+    }
 }

@@ -5,9 +5,13 @@
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
@@ -313,4 +317,59 @@ TEST(PuzzleFile, FailedSaveKeepsTheOldFile)
     ASSERT_TRUE(wxMkdir(folder / "a folder"));
     EXPECT_FALSE(changed.Save(folder / "a folder")) << "cannot replace a folder";
     EXPECT_EQ(FilesIn(folder.Path()).size(), 2u) << "still no temporary file left";
+}
+
+TEST(PuzzleFile, SaveRemovesOnlyTheTemporariesOfKilledSaves)
+{
+    klTestTempDir folder;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);  // a saver that was killed: its process is gone
+    const wxString dead = wxString::Format("%d", int(child)), alive = wxString::Format("%d", int(getpid()));
+    const std::vector<wxString> kept = {".other.mko." + dead + "-0.tmp", ".puzzle.mko." + alive + "-7.tmp",
+                                        ".puzzle.mko." + dead + "-x.tmp", "puzzle.mko." + dead + "-0.tmp"};
+    for (const wxString& name : kept)
+        folder.Write(name, "kept");
+    folder.Write(".puzzle.mko." + dead + "-0.tmp", "left by a killed save");
+    folder.Write(".puzzle.mko." + dead + "-12.tmp", "left by a killed save");
+
+    ASSERT_TRUE(sample::File().Save(folder / "puzzle.mko"));
+    std::vector<wxString> expected = kept;
+    expected.push_back("puzzle.mko");
+    std::vector<wxString> left = FilesIn(folder.Path());
+    std::sort(expected.begin(), expected.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
+}
+
+TEST(PuzzleFile, SaveGoesThroughSymbolicLinksAndNotOverReadOnlyFiles)
+{
+    klTestTempDir folder;
+    ASSERT_TRUE(wxMkdir(folder / "real"));
+    const wxString real = folder.Write("real/puzzle.mko", "the player's old puzzle");
+    ASSERT_EQ(symlink("real/puzzle.mko", (folder / "link.mko").fn_str()), 0);
+    ASSERT_EQ(symlink((folder / "link.mko").fn_str(), (folder / "chain.mko").fn_str()), 0);
+    ASSERT_EQ(symlink("real/new.mko", (folder / "dangling.mko").fn_str()), 0);
+    const std::vector<std::uint8_t> saved = sample::Bytes(sample::File());
+
+    for (const char* link : {"chain.mko", "dangling.mko"}) {
+        ASSERT_TRUE(sample::File().Save(folder / link)) << link;
+        struct stat info;
+        ASSERT_EQ(lstat((folder / link).fn_str(), &info), 0) << link;
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link << " is still a link";
+    }
+    EXPECT_EQ(FileContents(real), saved);
+    EXPECT_EQ(FileContents(folder / "real/new.mko"), saved);
+
+    const wxString readOnly = folder.Write("read-only.mko", "the player's old puzzle");
+    ASSERT_EQ(chmod(readOnly.fn_str(), 0444), 0);
+    const std::vector<std::uint8_t> old = FileContents(readOnly);
+    EXPECT_FALSE(sample::File().Save(readOnly));
+    ASSERT_EQ(chmod(real.fn_str(), 0444), 0);
+    EXPECT_FALSE(sample::File().Save(folder / "chain.mko")) << "a link to a read-only file";
+    EXPECT_EQ(FileContents(readOnly), old);
+    EXPECT_EQ(FileContents(real), saved);
+    EXPECT_EQ(FilesIn(folder / "real").size(), 2u) << "no temporary file left";
 }

@@ -317,6 +317,11 @@ TEST_F(CutTest, RefusesWhatCannotBeCutWithAClearMessage)
     fixture::HorizontalStroke(4, 8, 2, true).SaveFile(broadFolder.GetPath() + "/hor00.png", wxBITMAP_TYPE_PNG);
     klEdgeSet broad(broadFolder.GetPath());
     broad.Load();
+    // Cells larger than a puzzle file's edge set may have: the puzzle could not be reopened.
+    fixture::TempFolder hugeFolder;
+    fixture::WriteEdgeSet(hugeFolder.GetPath(), 1030, 1);
+    klEdgeSet huge(hugeFolder.GetPath());
+    huge.Load();
 
     const struct {
         const char* what;
@@ -327,6 +332,7 @@ TEST_F(CutTest, RefusesWhatCannotBeCutWithAClearMessage)
         {"no edge set", 200, 200, nullptr, notSupported},
         {"no edge images", 200, 200, noEdges.get(), notSupported},
         {"edges broader than a cell", 200, 200, &broad, notSupported},
+        {"cells too large to save", 1100, 1100, &huge, notSupported},
         {"picture smaller than a cell", 49, 300, edges50.get(), "smaller than one piece"},
     };
     for (const auto& c : cases) {

@@ -147,7 +147,11 @@ namespace {
 
 const klPixel kTrayColour = klRgb(120, 120, 120);
 
-// Large enough for every piece of the list where it lies.
+// No tray is drawn larger than a 4K screen shows: pieces further out lie outside the drawing, as
+// they lie outside the game's window, and a file cannot ask for terabytes of tray.
+const wxSize kMaxTrayExtent(4096, 4096);
+
+// Large enough for every piece of the list where it lies, up to kMaxTrayExtent.
 wxSize TrayExtent(const std::vector<klPuzzlePiece*>& pieces)
 {
     wxSize extent(1, 1);
@@ -155,6 +159,7 @@ wxSize TrayExtent(const std::vector<klPuzzlePiece*>& pieces)
         const wxRect rect = piece->GetRect(false);
         extent.IncTo(wxSize(rect.GetRight() + 1, rect.GetBottom() + 1));
     }
+    extent.DecTo(kMaxTrayExtent);
     return extent;
 }
 
