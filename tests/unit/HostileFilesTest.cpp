@@ -199,10 +199,11 @@ TEST(HostileFiles, PicturesAreSizedBeforeTheyAreDecodedOnEveryPath)
         const klPeakMemory peak;
         klPuzzleSets library;
         EXPECT_TRUE(library.Load(temp.File("PuzzleSets")));
+        ASSERT_EQ(library.GetCount(), 1);
+        // The edge images are read when the edge set is first used.
+        EXPECT_EQ(library.GetPuzzleSet(0)->GetEdgeSet(0)->GetHorizontalEdgeCount(), 2);
         EXPECT_LT(peak.GetGrowth(), kFewMegabytes) << "edge image";
         EXPECT_EQ(messages.GetTexts(), std::vector<wxString>{"Sorry, could not load image " + bomb + "."});
-        ASSERT_EQ(library.GetCount(), 1);
-        EXPECT_EQ(library.GetPuzzleSet(0)->GetEdgeSet(0)->GetHorizontalEdgeCount(), 2);
     }
 }
 
