@@ -8,6 +8,7 @@
 #include <wx/valgen.h>
 
 #include "app/App.h"
+#include "dialogs/DialogButtons.h"
 #include "frame/Settings.h"
 
 wxIMPLEMENT_CLASS(klReportDialog, wxDialog);
@@ -77,19 +78,7 @@ void klReportDialog::CreateControls()
 
 wxSizer* klReportDialog::CreateButtons()
 {
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* create = new wxButton(this, wxID_OK, _("Create &Report"));
-    klExplain(create, _("Creates the report."), _("Creates the report."));
-    create->SetDefault();
-    buttons->AddButton(create);
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    klExplain(cancel, _("Cancels the report."), _("Cancels the report."));
-    buttons->AddButton(cancel);
-    auto* help = new wxButton(this, wxID_HELP, _("&Help"));
-    klExplain(help, _("Shows the online help for this dialog."), _("Shows the online help for this dialog."));
-    buttons->AddButton(help);
-    buttons->Realize();
-    return buttons;
+    return klCreateDialogButtons(this, _("Create &Report"), _("Creates the report."), _("Cancels the report."));
 }
 
 void klReportDialog::OnHelp(wxCommandEvent&)

@@ -11,6 +11,7 @@
 #include <wx/valgen.h>
 
 #include "app/App.h"
+#include "dialogs/DialogButtons.h"
 #include "library/PuzzlePreviewPanel.h"
 #include "library/PuzzleSets.h"
 
@@ -143,19 +144,7 @@ wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
 
 wxSizer* klPuzzlePropertiesDialog::CreateButtons()
 {
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* create = new wxButton(this, wxID_OK, _("&Create Puzzle"));
-    klExplain(create, _("Creates the puzzle."), _("Creates the puzzle."));
-    create->SetDefault();
-    buttons->AddButton(create);
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    klExplain(cancel, _("Abandons creation of the puzzle."), _("Abandons creation of the puzzle."));
-    buttons->AddButton(cancel);
-    auto* help = new wxButton(this, wxID_HELP, _("&Help"));
-    klExplain(help, _("Shows the online help for this dialog."), _("Shows the online help for this dialog."));
-    buttons->AddButton(help);
-    buttons->Realize();
-    return buttons;
+    return klCreateDialogButtons(this, _("&Create Puzzle"), _("Creates the puzzle."), _("Abandons creation of the puzzle."));
 }
 
 void klPuzzlePropertiesDialog::UpdatePreview()

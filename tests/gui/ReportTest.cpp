@@ -16,6 +16,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "../unit/ZipReading.h"
 #include "PuzzleGameTest.h"
 #include "dialogs/ReportDialog.h"
 #include "dialogs/ReportGenerator.h"
@@ -23,22 +24,6 @@
 #include "platform/RasterConversion.h"
 
 namespace {
-
-// The files of a zip by name, with their bytes.
-std::map<wxString, std::string> ReadZip(const wxString& path)
-{
-    std::map<wxString, std::string> entries;
-    wxFFileInputStream file(path);
-    wxZipInputStream zip(file);
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
-        std::string content;
-        char buffer[4096];
-        while (zip.Read(buffer, sizeof buffer).LastRead() > 0)
-            content.append(buffer, zip.LastRead());
-        entries[entry->GetName()] = content;
-    }
-    return entries;
-}
 
 std::vector<wxString> Names(const std::map<wxString, std::string>& entries)
 {

@@ -7,26 +7,8 @@
 #include <wx/zipstrm.h>
 
 #include "TempDir.h"
+#include "ZipReading.h"
 #include "platform/ZipWriter.h"
-
-namespace {
-
-std::map<wxString, std::string> ReadZip(const wxString& path)
-{
-    std::map<wxString, std::string> entries;
-    wxFFileInputStream file(path);
-    wxZipInputStream zip(file);
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
-        std::string content;
-        char buffer[256];
-        while (zip.Read(buffer, sizeof buffer).LastRead() > 0)
-            content.append(buffer, zip.LastRead());
-        entries[entry->GetName()] = content;
-    }
-    return entries;
-}
-
-}  // namespace
 
 TEST(ZipWriter, StoresFilesUnderTheirNamesAlone)
 {
