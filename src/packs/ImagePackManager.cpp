@@ -117,7 +117,7 @@ std::vector<wxString> FilesMatching(const wxDir& dir, const wxString& pattern)
     for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&name)) {
         if (wxMatchWild(pattern, name.Lower(), false) &&
-            wxFileName::FileExists(dir.GetName() + wxFILE_SEP_PATH + name))
+            klIsRegularFile(dir.GetName() + wxFILE_SEP_PATH + name))
             names.push_back(name);
     }
     return names;
