@@ -68,6 +68,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     UseScratchHome();
+    setenv("GDK_GL", "disable", 0);  // as the game's own main() does: no GL driver behind the windows
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot open the display\n");
