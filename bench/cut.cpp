@@ -4,16 +4,20 @@
 // A new puzzle as the player waits for it, without the window: a JPEG photo decoded, cut and laid
 // out, and a 1900 x 1000 tray drawn with it, against a copy of the photo's pixels. Once for a
 // 3000 x 2000 photo in "Large" pieces (925) and once for a 6000 x 4000 photo in "Small" pieces
-// (15,000).
+// (15,000). Opening such a puzzle saved is measured the same way: the file read from memory and
+// checked, the picture decoded, the mask rebuilt and the tray drawn.
 
 #include "BenchReport.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/mstream.h>
 
 #include "../tests/unit/PuzzleFixture.h"
+#include "formats/PuzzleFile.h"
 #include "library/PuzzleSet.h"
 #include "library/PuzzleSets.h"
+#include "model/PuzzleIO.h"
 #include "platform/MessageBox.h"
 #include "play/MaskedBlitter.h"
 #include "play/Tray.h"
@@ -53,32 +57,88 @@ wxString WriteJpeg(const fixture::TempFolder& temp, int width, int height)
     return path;
 }
 
+const wxSize kTraySize(1900, 1000);
+
+bool CutPhoto(klPuzzleGrid& puzzle, const wxString& photo, const klCutOptions& options)
+{
+    return puzzle.Create(photo, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
+                         klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options);
+}
+
+/// Draws the whole tray with its pieces in that order, as the game does before the first paint.
+void DrawTray(klPuzzle& puzzle, const klPieceList& pieces, klMaskedBlitter& blitter)
+{
+    klTray tray;
+    tray.SetZOrder(pieces);
+    tray.SetPuzzle(&puzzle);
+    tray.SetBlitter(&blitter);
+    tray.UpdateBacking(klRect(0, 0, kTraySize.x, kTraySize.y), true);
+    benchmark::DoNotOptimize(tray.GetBacking().Data());
+}
+
 void NewPuzzle(benchmark::State& state, const char* pieceSize, int width, int height)
 {
     InstalledEdges installed(pieceSize);
     const wxString photo = WriteJpeg(installed.temp, width, height);
     klMessageCatcher quiet;
-    const wxSize traySize(1900, 1000);
-    const klCutOptions options = fixture::Options(installed.edges, traySize);
+    const klCutOptions options = fixture::Options(installed.edges, kTraySize);
     klMaskedBlitter blitter;
     int pieces = 0;
     for (auto _ : state) {
         klRandom random(1);
         klPuzzleGrid puzzle(random);
-        if (!puzzle.Create(photo, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
-                           klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options)) {
+        if (!CutPhoto(puzzle, photo, options)) {
             state.SkipWithError("the photo could not be cut");
             return;
         }
-        klTray tray;
-        tray.FillFromPuzzle(puzzle);
-        tray.SetPuzzle(&puzzle);
-        tray.SetBlitter(&blitter);
-        tray.UpdateBacking(klRect(0, 0, traySize.x, traySize.y), true);
-        benchmark::DoNotOptimize(tray.GetBacking().Data());
+        klTray all;
+        all.FillFromPuzzle(puzzle);
+        DrawTray(puzzle, all.GetPieces(), blitter);
         pieces = puzzle.GetPieceCount();
     }
     state.counters["pieces"] = pieces;
+}
+
+/// The bytes of a puzzle file holding the photo cut into pieceSize pieces, all on Tray 1.
+std::vector<std::uint8_t> SavedPuzzle(const InstalledEdges& installed, const wxString& photo)
+{
+    klMessageCatcher quiet;
+    klRandom random(1);
+    klPuzzleGrid puzzle(random);
+    klPuzzleFile file;
+    klTray all;
+    if (!CutPhoto(puzzle, photo, fixture::Options(installed.edges, kTraySize)))
+        return {};
+    all.FillFromPuzzle(puzzle);
+    klTrayOrders orders;
+    orders.tray1 = all.GetPieces();
+    wxMemoryOutputStream out;
+    if (!klPuzzleToFile(puzzle, orders, file) || !file.Write(out))
+        return {};
+    std::vector<std::uint8_t> bytes(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+void OpenPuzzle(benchmark::State& state, const char* pieceSize, int width, int height)
+{
+    InstalledEdges installed(pieceSize);
+    const std::vector<std::uint8_t> saved = SavedPuzzle(installed, WriteJpeg(installed.temp, width, height));
+    klMessageCatcher quiet;
+    const klCutOptions options = fixture::Options(installed.edges, kTraySize);
+    klMaskedBlitter blitter;
+    for (auto _ : state) {
+        klPuzzleFile file;
+        klRandom random(1);
+        klPuzzleGrid puzzle(random);
+        klTrayOrders orders;
+        if (file.Read(saved) != klPuzzleFileError::None
+            || !klPuzzleFromFile(puzzle, file, nullptr, nullptr, options, orders)) {
+            state.SkipWithError("the saved puzzle could not be opened");
+            return;
+        }
+        DrawTray(puzzle, orders.tray1, blitter);
+    }
 }
 
 void CutMask(benchmark::State& state)
@@ -107,6 +167,8 @@ void CutMask(benchmark::State& state)
 BENCHMARK(CutMask)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewPuzzle, large, "Large", 3000, 2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewPuzzle, small_6000, "Small", 6000, 4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPuzzle, large, "Large", 3000, 2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPuzzle, small_6000, "Small", 6000, 4000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -117,5 +179,7 @@ int main(int argc, char** argv)
     klBench::AddRatio("cut-mask", "CutMask", (long long)kWidth * kHeight);
     klBench::AddRatio("new-puzzle", "NewPuzzle/large", 3000LL * 2000);
     klBench::AddRatio("new-puzzle-15000", "NewPuzzle/small_6000", 6000LL * 4000);
+    klBench::AddRatio("open-puzzle", "OpenPuzzle/large", 3000LL * 2000);
+    klBench::AddRatio("open-puzzle-15000", "OpenPuzzle/small_6000", 6000LL * 4000);
     return klBench::Main(argc, argv);
 }

@@ -76,8 +76,9 @@ public:
     klPuzzle(const klPuzzle&) = delete;
     klPuzzle& operator=(const klPuzzle&) = delete;
 
-    /// Loads and scales a picture and cuts it (flags: klCREATE_...); false after the reason has
-    /// been shown, or silently for a missing file or an unknown image type.
+    /// Loads and scales a picture and cuts it (flags: klCREATE_...): the picture bytes the puzzle
+    /// already keeps (a reopened puzzle's), else the file at picturePath. False after the reason
+    /// has been shown, or silently for a missing file or an unknown image type.
     virtual bool Create(const wxString& picturePath, int imageType, int percent, const wxSize& size, int edgeEffect,
                         int flags, const klCutOptions& options) = 0;
     /// Cuts the template's picture as Create cuts a picture file (the settings' edge set, laid

@@ -157,10 +157,12 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
     CutReport report(options);
     if (!picturePath.empty())
         m_picturePath = picturePath;
-    if (m_picturePath.empty() || !wxFileName::FileExists(m_picturePath))
+    // A reopened puzzle brings its picture's bytes along and is decoded from them.
+    const bool kept = !m_pictureData.IsEmpty();
+    if (!kept && (m_picturePath.empty() || !wxFileName::FileExists(m_picturePath)))
         return false;
     if (imageType == klImageData::kNone)
-        imageType = klImageData::TypeFromPath(m_picturePath);
+        imageType = kept ? m_pictureData.GetType() : klImageData::TypeFromPath(m_picturePath);
     report.Advance(5);
     if (imageType == klImageData::kNone)
         return false;
@@ -174,7 +176,8 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         return BuildPieces(-1, -1, edgeSet, edgeEffect, (flags & klCREATE_LAY_OUT) != 0, options);
     };
     // A picture too large to hold, or hiding its size, is refused before the decoder spends the memory.
-    if (!klIsPictureWithinLimit(m_picturePath, imageType))
+    if (!(kept ? klIsPictureWithinLimit(m_pictureData.GetBytes(), imageType)
+               : klIsPictureWithinLimit(m_picturePath, imageType)))
         return report.Fail(loadMessage);
     if (imageType == klImageData::kJpeg && DecodeJpegAtItsOwnSize(percent, size, flags, options.displaySize)) {
         klTimeStamp("picture decoded");
@@ -182,7 +185,8 @@ bool klPuzzleGrid::Create(const wxString& picturePath, int imageType, int percen
         return cut();
     }
     wxImage image;
-    if (!DecodePicture(m_picturePath, imageType, image))
+    // The JPEG path above may have read the file's bytes already.
+    if (!(m_pictureData.IsEmpty() ? DecodePicture(m_picturePath, imageType, image) : m_pictureData.Load(image)))
         return report.Fail(loadMessage);
     klTimeStamp("picture decoded");
 

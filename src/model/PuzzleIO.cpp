@@ -10,7 +10,6 @@
 #include "model/ProgressObserver.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"
-#include "model/TemporaryPicture.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -123,11 +122,9 @@ bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCa
     }
     puzzle.SetPieces(std::move(pieces));
 
-    const klTemporaryPicture picture(file.picture.bytes);
     wxLogNull quiet;  // the decoder's own complaints would only repeat the message below
-    if (!picture.IsOk() || !puzzle.Create(picture.GetPath(), file.picture.type, 0,
-                                          wxSize(header.width, header.height), header.edgeEffect,
-                                          klCREATE_GIVEN_SIZE, options))
+    if (!puzzle.Create(wxString(), file.picture.type, 0, wxSize(header.width, header.height), header.edgeEffect,
+                       klCREATE_GIVEN_SIZE, options))
         return Fail(options, problem);
     orders = found;
     return true;
