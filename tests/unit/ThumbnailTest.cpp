@@ -112,6 +112,13 @@ TEST_F(ThumbnailTest, AtThePuzzlesOwnSizeItIsTheAssembledPuzzleTheGameDraws)
         ASSERT_TRUE(klDrawThumbnail(path, 1000, thumbnail, error)) << error;
         EXPECT_TRUE(SamePixels(thumbnail, Assembled(path))) << "edge effect " << effect;
     }
+    // A puzzle of more than a megapixel has its outlines drawn in bands: no seam shows.
+    picture = fixture::WritePicture(temp, 1100, 1000);
+    const wxString large = SavePuzzle(klEDGE_OUTLINE, "large.mko");
+    klRasterImage thumbnail;
+    wxString error;
+    ASSERT_TRUE(klDrawThumbnail(large, 4096, thumbnail, error)) << error;
+    EXPECT_TRUE(SamePixels(thumbnail, Assembled(large)));
 }
 
 TEST_F(ThumbnailTest, SmallerThumbnailsKeepTheOutlinesVisible)
@@ -204,8 +211,9 @@ TEST_F(ThumbnailTest, FilesTheGameCannotOpenGiveNoThumbnailAndOneLine)
         EXPECT_FALSE(klDrawThumbnail(c.path, 256, thumbnail, error)) << c.what;
         EXPECT_TRUE(thumbnail.IsEmpty()) << c.what;
         EXPECT_TRUE(error.StartsWith("Sorry, ") && !error.Contains("\n")) << c.what << ": " << error;
-        if (memory.IsAvailable())
+        if (memory.IsAvailable()) {
             EXPECT_LT(memory.GetGrowth(), 64u * 1024 * 1024) << c.what;
+        }
     }
     EXPECT_TRUE(nothingShown.GetMessages().empty());
 }
