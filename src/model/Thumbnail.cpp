@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr klPixel kBlank = klRgb(255, 255, 255);
+/// libpng's PNG_FILTER_SUB, which wx passes on as it is.
+constexpr int kPngSubFilter = 0x10;
 /// Pixels of one band of outlines: a few rows of pieces of a large puzzle, a few megabytes.
 constexpr long long kBandPixels = 1024 * 1024;
 
@@ -238,7 +241,12 @@ bool klSaveThumbnail(const wxString& path, const wxString& output, int maxSide, 
     klRasterImage thumbnail;
     if (!klDrawThumbnail(path, maxSide, thumbnail, error))
         return false;
-    const wxImage image = klImageFromRaster(thumbnail);
+    wxImage image = klImageFromRaster(thumbnail);
+    // A thumbnail is drawn while the player looks at the folder, and a file manager keeps it in a
+    // cache: the quickest compression, with one filter (libpng's "sub") instead of trying them
+    // all on every row, halves the time for a slightly larger file.
+    image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
+    image.SetOption(wxIMAGE_OPTION_PNG_FILTER, kPngSubFilter);
     wxLogNull quiet;
     if (!klSaveFileSafely(output, [&image](wxOutputStream& out) { return image.SaveFile(out, wxBITMAP_TYPE_PNG); }))
         return Fail(error, "cannot write the thumbnail");
