@@ -133,14 +133,18 @@ std::vector<std::uint32_t> CountOutlinePixels(const klPuzzleGrid& puzzle, const 
 /// Darkens the scaled picture where the outlines run. Scaled down evenly, a one-pixel stroke
 /// would fade to nothing; each pixel is darkened by the share of it the strokes cover times the
 /// square root of the scale, so at the puzzle's own size the strokes are exactly the game's and
-/// smaller thumbnails keep a visible, lighter outline.
+/// smaller thumbnails keep a visible, lighter outline. Cells smaller than kClearCell pixels fade
+/// their outlines further, so a thumbnail of many small pieces still shows its picture first.
 void DrawOutlines(const klPuzzleGrid& puzzle, klRasterImage& thumbnail)
 {
+    constexpr double kClearCell = 16;
     const wxSize whole = puzzle.GetSize(false);
     const wxSize size(thumbnail.GetWidth(), thumbnail.GetHeight());
     const std::vector<std::uint32_t> counts = CountOutlinePixels(puzzle, size);
+    const double scale = double(whole.x) / size.x;
     const double area = double(whole.x) * whole.y / (double(size.x) * size.y);
-    const double weight = std::sqrt(double(whole.x) / size.x) / area;
+    const double cell = puzzle.GetCellSize().x / scale;
+    const double weight = std::sqrt(scale) * std::min(1.0, cell / kClearCell) / area;
     for (int y = 0; y < size.y; ++y) {
         klPixel* pixel = thumbnail.Row(y);
         const std::uint32_t* count = counts.data() + std::size_t(y) * size.x;
