@@ -13,8 +13,9 @@ class wxFrame;
 class wxToolBar;
 
 /// Creates the frame's toolbar with every button and realises it. Button pictures are read from
-/// iconDir ("new.png", "new_large.png", ... and their "_2x" twins). The bar is 25 pixels high with small buttons and
-/// 40 with large ones. A control made by makeRightEnd (a child of the bar) sits at its right end.
+/// iconDir ("new.png", "new_large.png", ... and their "_2x" twins). The bar is 25 pixels high
+/// with small buttons and 40 with large ones. A control made by makeRightEnd (a child of the bar)
+/// sits at its right end.
 wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& iconDir,
                           const std::function<wxControl*(wxToolBar*)>& makeRightEnd = {});
 
