@@ -29,12 +29,15 @@ list(APPEND MOSAIKO_DATA_OUTPUTS ${MOSAIKO_DATA_DIR}/icons/klompador_icn.png)
 install(FILES ${art_src}/icons/mosaiko.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${art_src}/mosaiko.desktop DESTINATION share/applications)
 
-# Toolbar buttons "window1" and "window2" (Show Tray 1 / Show Tray 2), small and large sets.
+# Toolbar buttons "window1" and "window2" (Show Tray 1 / Show Tray 2), small and large sets, each
+# with its "_2x" twin for screens of scale factor 2.
 foreach(tray 1 2)
-  mosaiko_render_svg(${art_src}/icons/tray${tray}.svg ${MOSAIKO_DATA_DIR}/icons/window${tray}.png 16 15)
-  mosaiko_render_svg(${art_src}/icons/tray${tray}_large.svg ${MOSAIKO_DATA_DIR}/icons/window${tray}_large.png 40 40)
-  list(APPEND MOSAIKO_DATA_OUTPUTS ${MOSAIKO_DATA_DIR}/icons/window${tray}.png
-                                   ${MOSAIKO_DATA_DIR}/icons/window${tray}_large.png)
+  set(tray_button ${MOSAIKO_DATA_DIR}/icons/window${tray})
+  mosaiko_render_svg(${art_src}/icons/tray${tray}.svg ${tray_button}.png 16 15)
+  mosaiko_render_svg(${art_src}/icons/tray${tray}.svg ${tray_button}_2x.png 32 30)
+  mosaiko_render_svg(${art_src}/icons/tray${tray}_large.svg ${tray_button}_large.png 40 40)
+  mosaiko_render_svg(${art_src}/icons/tray${tray}_large.svg ${tray_button}_large_2x.png 80 80)
+  list(APPEND MOSAIKO_DATA_OUTPUTS ${tray_button}.png ${tray_button}_2x.png ${tray_button}_large.png ${tray_button}_large_2x.png)
 endforeach()
 
 # Cursors; their hot spots are listed in cursors/README.md.

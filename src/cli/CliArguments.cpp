@@ -30,7 +30,19 @@ const OptionSpec Options[] = {
 
 const std::pair<const char*, Cmd> Commands[] = {
     {"make", Cmd::Make}, {"info", Cmd::Info}, {"render", Cmd::Render}, {"check-edges", Cmd::CheckEdges},
-    {"pack", Cmd::Pack}};
+    {"pack", Cmd::Pack}, {"thumbnail", Cmd::Thumbnail}};
+
+std::size_t OperandCount(Cmd command)
+{
+    switch (command) {
+    case Cmd::CheckEdges:
+        return 0;
+    case Cmd::Thumbnail:
+        return 3;
+    default:
+        return 1;
+    }
+}
 
 const OptionSpec* FindOption(Cmd command, const std::string& name)
 {
@@ -79,6 +91,12 @@ bool klCliArguments::ParseSize(const std::string& text, int& width, int& height)
     return true;
 }
 
+const std::string& klCliArguments::GetInput() const
+{
+    static const std::string none;
+    return m_operands.empty() ? none : m_operands.front();
+}
+
 std::string klCliArguments::Get(const std::string& option) const
 {
     const auto found = m_options.find(option);
@@ -123,8 +141,13 @@ bool klCliArguments::CheckValue(const std::string& option, const std::string& va
 
 bool klCliArguments::CheckComplete()
 {
-    if (m_command != Cmd::CheckEdges && m_input.empty())
+    if (m_command == Cmd::Thumbnail && m_operands.size() < OperandCount(m_command))
+        return Fail("thumbnail needs IN OUT SIZE");
+    if (m_operands.size() < OperandCount(m_command))
         return Fail("missing the file to work on");
+    long size = 0;
+    if (m_command == Cmd::Thumbnail && !(ParseInt(m_operands[2], size) && size > 0))
+        return Fail("invalid size \"" + m_operands[2] + "\"");
     if ((m_command == Cmd::Make || m_command == Cmd::Render || m_command == Cmd::Pack) && !Has("-o"))
         return Fail("missing -o OUTPUT");
     if (m_command == Cmd::Pack && !EndsWithDataExtension(Get("-o")))
@@ -169,10 +192,10 @@ bool klCliArguments::Parse(const std::vector<std::string>& args)
             m_options[arg] = spec->takesValue ? args[++i] : std::string();
             if (spec->takesValue && !CheckValue(arg, m_options[arg]))
                 return false;
-        } else if (m_command == Cmd::CheckEdges || !m_input.empty()) {
+        } else if (m_operands.size() == OperandCount(m_command)) {
             return Fail("unexpected argument \"" + arg + "\"");
         } else {
-            m_input = arg;
+            m_operands.push_back(arg);
         }
     }
     return CheckComplete();
@@ -228,6 +251,12 @@ Commands:
         --captions FILE      names and descriptions of the pictures: one line per picture,
                              FILE<TAB>NAME<TAB>DESCRIPTION (default: the file's name, no
                              description)
+
+  thumbnail IN OUT SIZE
+      Draw a PNG thumbnail of a puzzle file (its assembled picture with the pieces'
+      outlines) or a puzzle template (its picture) for a file manager: at most SIZE
+      pixels on its larger side, never larger than the picture, and at most 4096. IN is
+      recognised by its contents. A file that cannot be drawn leaves OUT as it was.
 
   --help                     show this text
 

@@ -9,6 +9,7 @@
 //   render FILE.mko -o OUT.png [--tray 1|2] [--assembled] [--size WxH]
 //   check-edges [--library DIR]
 //   pack FOLDER -o NAME.gwj [--key N] [--name NAME] [--series N] [--captions FILE]
+//   thumbnail IN OUT SIZE
 //
 // An option's value is always the next argument, so "--percent -1" is the picture's own size.
 
@@ -19,14 +20,16 @@
 class klCliArguments
 {
 public:
-    enum class Command { None, Help, Make, Info, Render, CheckEdges, Pack };
+    enum class Command { None, Help, Make, Info, Render, CheckEdges, Pack, Thumbnail };
 
     /// Parses argv[1..]; false with GetError() set when the command line is not valid.
     bool Parse(const std::vector<std::string>& args);
 
     Command GetCommand() const { return m_command; }
-    /// The one operand (picture, template, puzzle file or photo folder); empty for check-edges.
-    const std::string& GetInput() const { return m_input; }
+    /// The first operand (picture, template, puzzle file or photo folder); empty for check-edges.
+    const std::string& GetInput() const;
+    /// Every operand in order; thumbnail has three: IN, OUT and SIZE.
+    const std::vector<std::string>& GetOperands() const { return m_operands; }
     bool Has(const std::string& option) const { return m_options.count(option) != 0; }
     /// The value given for an option ("" for a flag or an option not given).
     std::string Get(const std::string& option) const;
@@ -45,7 +48,7 @@ private:
     bool CheckComplete();
 
     Command m_command = Command::None;
-    std::string m_input;
+    std::vector<std::string> m_operands;
     std::map<std::string, std::string> m_options;
     std::string m_error;
 };

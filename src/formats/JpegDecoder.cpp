@@ -1,5 +1,6 @@
 #include "formats/JpegDecoder.h"
 
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 
@@ -80,7 +81,27 @@ bool klReadJpegSize(const std::uint8_t* bytes, std::size_t size, int& width, int
     });
 }
 
-bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixels, klRasterImage& picture)
+namespace {
+
+constexpr int kScaleDenominator = 8;
+
+// The output side of libjpeg's scaling of a side by scale / 8, rounded up as it rounds.
+long long ScaledSide(unsigned side, int scale)
+{
+    return (static_cast<long long>(side) * scale + kScaleDenominator - 1) / kScaleDenominator;
+}
+
+int SmallestScale(const jpeg_decompress_struct& info, int minWidth, int minHeight)
+{
+    int scale = 1;
+    while (scale < kScaleDenominator &&
+           (ScaledSide(info.image_width, scale) < minWidth || ScaledSide(info.image_height, scale) < minHeight))
+        ++scale;
+    return scale;
+}
+
+bool Decode(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth, int minHeight,
+            klRasterImage& picture)
 {
     picture = klRasterImage();
     if (!bytes || size == 0)
@@ -95,6 +116,8 @@ bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixe
         if ((long long)info.image_width * info.image_height > maxPixels)
             return false;
         info.out_color_space = JCS_EXT_BGRA;
+        info.scale_num = static_cast<unsigned>(SmallestScale(info, minWidth, minHeight));
+        info.scale_denom = kScaleDenominator;
         if (!jpeg_start_decompress(&info) || info.output_components != 4)
             return false;
         pixels.Resize(int(info.output_width), int(info.output_height));
@@ -108,4 +131,18 @@ bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixe
     if (decoded)
         picture = std::move(pixels);
     return decoded;
+}
+
+} // namespace
+
+bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixels, klRasterImage& picture)
+{
+    // No reduced scale reaches past the picture's own size, so this one decodes at full size.
+    return Decode(bytes, size, maxPixels, INT_MAX, INT_MAX, picture);
+}
+
+bool klDecodeJpegAtLeast(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth,
+                         int minHeight, klRasterImage& picture)
+{
+    return Decode(bytes, size, maxPixels, minWidth, minHeight, picture);
 }

@@ -18,3 +18,10 @@ bool klReadJpegSize(const std::uint8_t* bytes, std::size_t size, int& width, int
 /// decoder can recover from (a truncated file) gives the pixels it could read, as other viewers
 /// show them.
 bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixels, klRasterImage& picture);
+
+/// Decodes the JPEG as klDecodeJpeg does, but at the smallest of the decoder's reduced scales
+/// (1/8, 2/8, ... 8/8 of its size) that still gives at least minWidth x minHeight pixels, or at
+/// its own size when none does. Reduced scales are decoded at a fraction of the work and memory,
+/// for pictures that are only shown small. maxPixels limits the JPEG's own size, not the result.
+bool klDecodeJpegAtLeast(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth,
+                         int minHeight, klRasterImage& picture);

@@ -57,6 +57,17 @@ wxBitmap klLoadToolBitmap(const wxString& path, const wxSize& size)
     return wxBitmap(image);
 }
 
+wxBitmapBundle klLoadToolBundle(const wxString& path, const wxSize& size)
+{
+    wxVector<wxBitmap> bitmaps(1, klLoadToolBitmap(path, size));
+    const wxFileName name(path);
+    const wxString twin = wxFileName(name.GetPath(), name.GetName() + "_2x", name.GetExt()).GetFullPath();
+    // Without a twin, wx enlarges the picture itself.
+    if (wxFileName::FileExists(twin))
+        bitmaps.push_back(klLoadToolBitmap(twin, size * 2));
+    return wxBitmapBundle::FromBitmaps(bitmaps);
+}
+
 wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& iconDir,
                           const std::function<wxControl*(wxToolBar*)>& makeRightEnd)
 {
@@ -71,9 +82,8 @@ wxToolBar* klBuildToolBar(wxFrame* frame, bool smallButtons, const wxString& ico
             bar->AddSeparator();
             continue;
         }
-        const wxBitmap bitmap =
-            klLoadToolBitmap(iconDir + wxFILE_SEP_PATH + tool.bitmap + suffix, size);
-        bar->AddTool(tool.id, wxEmptyString, bitmap, wxNullBitmap,
+        const wxBitmapBundle bitmap = klLoadToolBundle(iconDir + wxFILE_SEP_PATH + tool.bitmap + suffix, size);
+        bar->AddTool(tool.id, wxEmptyString, bitmap, wxBitmapBundle(),
                      tool.toggle ? wxITEM_CHECK : wxITEM_NORMAL, wxGetTranslation(tool.tooltip),
                      wxEmptyString);
     }

@@ -109,7 +109,11 @@ wxSize klPuzzleGrid::GetPuzzleSize(const wxSize& image, int percent, const wxSiz
 
 wxSize klPuzzleGrid::GetCutPictureSize(const wxSize& image, int percent, const wxSize& display)
 {
-    const wxSize wanted = GetPuzzleSize(image, percent, display);
+    return GetCutPictureSize(image, GetPuzzleSize(image, percent, display));
+}
+
+wxSize klPuzzleGrid::GetCutPictureSize(const wxSize& image, const wxSize& wanted)
+{
     return IsRescalable(wanted) ? wanted : image;
 }
 
@@ -130,6 +134,9 @@ void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
 {
     m_edgeSet = edgeSet.get();
     m_ownedEdgeSet = std::move(edgeSet);
+    const int t = m_edgeSet ? GetCellWidth(*m_edgeSet) : 0;
+    m_cellSize = wxSize(t, t);
+    m_bitmapSize = wxSize(2 * t, 2 * t);
 }
 
 bool klPuzzleGrid::AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces)

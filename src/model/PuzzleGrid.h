@@ -34,6 +34,8 @@ public:
     /// The size Create cuts a picture at: its puzzle size, or its own size when the puzzle size
     /// is empty or too large to rescale to.
     static wxSize GetCutPictureSize(const wxSize& image, int percent, const wxSize& display);
+    /// The same for a puzzle size given in pixels, as a puzzle file gives it.
+    static wxSize GetCutPictureSize(const wxSize& image, const wxSize& wanted);
     /// The side t of the square cells an edge set cuts: the width of its first horizontal edge,
     /// 0 when it has none.
     static int GetCellWidth(const klEdgeSet& edgeSet);
@@ -72,7 +74,8 @@ public:
     bool AdoptPieces(int columns, int rows, std::vector<std::unique_ptr<klPuzzlePiece>> pieces);
 
     klEdgeSet* GetEdgeSet() const { return m_edgeSet; }
-    /// The puzzle keeps and finally deletes an edge set read from its file.
+    /// The puzzle keeps and finally deletes an edge set read from its file, and takes its cell
+    /// size from it.
     void AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet);
     /// t x t.
     const wxSize& GetCellSize() const { return m_cellSize; }

@@ -86,11 +86,9 @@ bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuz
     return true;
 }
 
-bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
-                      klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders)
+bool klPuzzleOutlinesFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
+                              klPuzzleCanvas* tray2, klTrayOrders& orders)
 {
-    // Shown as written: the same words whatever the language, so players can quote them.
-    const wxString problem = "Sorry, there was a problem opening the file.";
     const klPuzzleHeader& header = file.header;
     puzzle.SetText(0, FromUtf8(header.text1));
     puzzle.SetText(1, FromUtf8(header.text2));
@@ -101,27 +99,40 @@ bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCa
     puzzle.SetCountdown(header.countdown);
     puzzle.SetElapsedTime(header.elapsed);
     puzzle.SetTimeUp(header.timesUp);
-    puzzle.GetPictureData().FromBlock(file.picture);
+    puzzle.SetEdgeEffect(header.edgeEffect);
 
     auto edgeSet = std::make_unique<klEdgeSet>();
     if (!edgeSet->FromBlock(file.edges))
-        return Fail(options, problem);
+        return false;
     puzzle.AdoptEdgeSet(std::move(edgeSet));
 
     // The reader has checked that the ids are distinct and name every place of the grid.
-    const std::size_t count = file.pieces.size();
-    std::vector<std::unique_ptr<klPuzzlePiece>> pieces(count);
+    std::vector<std::unique_ptr<klPuzzlePiece>> pieces;
+    pieces.reserve(file.pieces.size());
     klTrayOrders found;
     for (const klPieceRecord& record : file.pieces) {
-        if (record.id < 0 || std::size_t(record.id) >= count || pieces[std::size_t(record.id)])
-            return Fail(options, problem);
         auto piece = std::make_unique<klPuzzlePiece>();
         piece->FromRecord(record, tray1, tray2);
         (record.tray == 1 ? found.tray1 : found.tray2).push_back(piece.get());
-        pieces[std::size_t(record.id)] = std::move(piece);
+        pieces.push_back(std::move(piece));
     }
-    puzzle.SetPieces(std::move(pieces));
+    if (!puzzle.AdoptPieces(header.columns, header.rows, std::move(pieces)))
+        return false;
+    orders = found;
+    return true;
+}
 
+bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
+                      klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders)
+{
+    // Shown as written: the same words whatever the language, so players can quote them.
+    const wxString problem = "Sorry, there was a problem opening the file.";
+    klTrayOrders found;
+    if (!klPuzzleOutlinesFromFile(puzzle, file, tray1, tray2, found))
+        return Fail(options, problem);
+    puzzle.GetPictureData().FromBlock(file.picture);
+
+    const klPuzzleHeader& header = file.header;
     wxLogNull quiet;  // the decoder's own complaints would only repeat the message below
     if (!puzzle.Create(wxString(), file.picture.type, 0, wxSize(header.width, header.height), header.edgeEffect,
                        klCREATE_GIVEN_SIZE, options))

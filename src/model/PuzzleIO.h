@@ -34,6 +34,14 @@ bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuz
 bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
                       klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders);
 
+/// The part of klPuzzleFromFile that needs no picture: the puzzle-wide state, the edge set and
+/// the pieces in their grid, each pointing at tray1 or tray2 as its record says, with orders as
+/// there. Enough to draw the pieces' outlines (klPieceDrawing::DrawOutline) but not the pieces,
+/// whose picture and mask only Create makes. False when the edge set cannot be read; tells the
+/// player nothing.
+bool klPuzzleOutlinesFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
+                              klPuzzleCanvas* tray2, klTrayOrders& orders);
+
 /// Opens the puzzle file at path: the player is told when it is missing, is no puzzle file, is of
 /// a kind the game cannot make, or is damaged, and the result is then null.
 std::unique_ptr<klPuzzle> klOpenPuzzleFile(const wxString& path, klRandom& random, klPuzzleCanvas* tray1,

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -187,6 +190,42 @@ TEST_F(MainFrame, ToolBarAndButtonSizeSwitchesFollowTheMenu)
     ASSERT_NE(Frame().GetToolBar(), nullptr);
     EXPECT_EQ(Frame().GetToolBar()->GetToolBitmapSize(), wxSize(40, 40));
     EXPECT_TRUE(QueryCommand(603).checked);
+}
+
+// Run once as usual and once more with GDK_SCALE=2 (tests/CMakeLists.txt): at scale 2 every
+// button shows the installed picture of twice its pixels, not an enlargement of the plain one,
+// and at scale 1 the plain picture as always. The bar keeps its logical size either way.
+TEST_F(MainFrame, ToolBarButtonsShowPicturesDrawnForTheScreensScale)
+{
+    ASSERT_TRUE(StartGame());
+    const double scale = Frame().GetContentScaleFactor();
+    ASSERT_TRUE(scale == 1 || scale == 2) << scale;
+    const wxString twin = scale == 2 ? "_2x" : "";
+    for (bool small : {true, false}) {
+        SendCommand(528, !small);
+        wxToolBar* bar = Frame().GetToolBar();
+        ASSERT_NE(bar, nullptr);
+        const wxSize logical = small ? wxSize(16, 15) : wxSize(40, 40);
+        EXPECT_EQ(bar->GetToolBitmapSize(), logical);
+        const struct {
+            int id;
+            const char* picture;
+        } buttons[] = {{wxID_NEW, "new"}, {wxID_UNDO, "undo"}, {604, "window1"}, {605, "window2"}, {wxID_HELP, "help"}};
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.picture);
+            const wxBitmap shown = bar->FindById(button.id)->GetNormalBitmapBundle().GetBitmapFor(bar);
+            ASSERT_EQ(shown.GetSize(), logical * scale);
+            wxImage installed(App().MakeProgramPath(wxString("icons/") + button.picture + (small ? "" : "_large") + twin + ".png"));
+            ASSERT_TRUE(installed.IsOk());
+            installed.Resize(shown.GetSize(), wxPoint(0, 0));  // the small set is cut to 16 x 15
+            const wxImage pixels = shown.ConvertToImage();
+            ASSERT_TRUE(pixels.HasAlpha() && installed.HasAlpha());
+            EXPECT_TRUE(std::equal(pixels.GetData(), pixels.GetData() + 3 * pixels.GetWidth() * pixels.GetHeight(),
+                                   installed.GetData()));
+            EXPECT_TRUE(std::equal(pixels.GetAlpha(), pixels.GetAlpha() + pixels.GetWidth() * pixels.GetHeight(),
+                                   installed.GetAlpha()));
+        }
+    }
 }
 
 TEST_F(MainFrame, TraysSwitchByMenuToolbarAndToggle)

@@ -23,6 +23,8 @@ TEST(CliArguments, AcceptsEveryCommandWithItsOptions)
         {{"pack", "photos", "-o", "sea010.gwj"}, Command::Pack, "photos"},
         {{"pack", "photos", "-o", "SEA.GWJ", "--key", "77", "--name", "Sea", "--series", "65535", "--captions", "c.txt"},
          Command::Pack, "photos"},
+        {{"thumbnail", "a.mko", "a.png", "256"}, Command::Thumbnail, "a.mko"},
+        {{"thumbnail", "t.klt", "t.png", "2147483647"}, Command::Thumbnail, "t.klt"},
         {{"--help"}, Command::Help, ""},
         {{"make", "--help"}, Command::Help, ""},
     };
@@ -38,6 +40,9 @@ TEST(CliArguments, AcceptsEveryCommandWithItsOptions)
     EXPECT_EQ(make.Get("--edge-effect"), "Smart Outline");
     EXPECT_EQ(make.Get("-o"), "out.mko");
     EXPECT_FALSE(make.Has("--size"));
+    klCliArguments thumbnail;
+    ASSERT_TRUE(thumbnail.Parse(cases[8].args));
+    EXPECT_EQ(thumbnail.GetOperands(), (std::vector<std::string>{"a.mko", "a.png", "256"}));
 }
 
 TEST(CliArguments, RefusesInvalidCommandLines)
@@ -70,6 +75,14 @@ TEST(CliArguments, RefusesInvalidCommandLines)
         {"pack", "photos", "-o", "sea.gwj", "--key", "0"},
         {"pack", "photos", "-o", "sea.gwj", "--series", "65536"},
         {"pack", "photos", "-o", "sea.gwj", "--seed", "1"},
+        {"thumbnail", "a.mko", "a.png"},
+        {"thumbnail", "a.mko", "a.png", "0"},
+        {"thumbnail", "a.mko", "a.png", "-128"},
+        {"thumbnail", "a.mko", "a.png", "99999999999"},
+        {"thumbnail", "a.mko", "a.png", "128px"},
+        {"thumbnail", "a.mko", "a.png", ""},
+        {"thumbnail", "a.mko", "a.png", "128", "extra"},
+        {"thumbnail", "a.mko", "a.png", "128", "-o", "b.png"},
     };
     for (const std::vector<std::string>& c : cases) {
         klCliArguments args;
@@ -87,6 +100,6 @@ TEST(CliArguments, HelpNamesEveryCommandAndOption)
     for (const char* word : {"make", "info", "render", "check-edges", "-o", "--library", "--set", "--piece-size",
                              "--percent", "--size", "--edge-effect", "--layout", "--tray", "--seed", "--timer",
                              "--minutes", "--assembled", "--help", "pack", "--key", "--name", "--series",
-                             "--captions"})
+                             "--captions", "thumbnail"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }

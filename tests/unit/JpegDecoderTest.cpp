@@ -139,3 +139,26 @@ TEST(JpegDecoder, TruncatedDataGivesThePictureItsSizeAsOtherViewersDo)
     EXPECT_EQ(decoded.GetHeight(), 48);
     EXPECT_EQ(decoded.GetPixel(0, 0), DecodeWithWx(good).GetPixel(0, 0));
 }
+
+TEST(JpegDecoder, DecodesAtTheSmallestScaleThatKeepsTheSizeAskedFor)
+{
+    // Scales are eighths of the picture's own size, rounded up; none goes past the own size.
+    const Bytes bytes = EncodeJpeg(Gradient(800, 601));
+    const struct {
+        int minWidth, minHeight;
+        wxSize expected;
+    } cases[] = {
+        {1, 1, {100, 76}},       {100, 75, {100, 76}},  {101, 75, {200, 151}},   {100, 77, {200, 151}},
+        {700, 10, {700, 526}},   {800, 601, {800, 601}}, {5000, 5000, {800, 601}}, {0, 0, {100, 76}},
+    };
+    for (const auto& c : cases) {
+        klRasterImage decoded;
+        ASSERT_TRUE(klDecodeJpegAtLeast(bytes.data(), bytes.size(), 1000000, c.minWidth, c.minHeight, decoded))
+            << c.minWidth << "x" << c.minHeight;
+        EXPECT_EQ(wxSize(decoded.GetWidth(), decoded.GetHeight()), c.expected) << c.minWidth << "x" << c.minHeight;
+    }
+    // The limit is on the picture's own size, whatever scale is decoded.
+    klRasterImage decoded;
+    EXPECT_FALSE(klDecodeJpegAtLeast(bytes.data(), bytes.size(), 800 * 601 - 1, 1, 1, decoded));
+    EXPECT_TRUE(decoded.IsEmpty());
+}

@@ -20,6 +20,7 @@
 #include "model/PuzzleIO.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
+#include "model/Thumbnail.h"
 #include "packs/PackWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
@@ -241,5 +242,18 @@ int klRunPack(const klCliArguments& args)
         return Report(args.Get("--captions"), error);
     if (!klWritePack(FromArgument(args.GetInput()), FromArgument(args.Get("-o")), options, error))
         return Report(args.GetInput(), error);
+    return klCLI_SUCCESS;
+}
+
+int klRunThumbnail(const klCliArguments& args)
+{
+    // A file manager runs this on every file it shows: one line at most, and nothing written but
+    // a whole thumbnail.
+    const std::vector<std::string>& operands = args.GetOperands();
+    long size = 0;
+    klCliArguments::ParseInt(operands[2], size);  // checked by the parser
+    wxString error;
+    if (!klSaveThumbnail(FromArgument(operands[0]), FromArgument(operands[1]), int(size), error))
+        return Report(operands[0], error);
     return klCLI_SUCCESS;
 }

@@ -10,3 +10,4 @@ int klRunMake(const klCliArguments& args);
 int klRunRender(const klCliArguments& args);
 int klRunCheckEdges(const klCliArguments& args);
 int klRunPack(const klCliArguments& args);
+int klRunThumbnail(const klCliArguments& args);

@@ -51,6 +51,8 @@ int Run(const klCliArguments& args)
         return klRunCheckEdges(args);
     case klCliArguments::Command::Pack:
         return klRunPack(args);
+    case klCliArguments::Command::Thumbnail:
+        return klRunThumbnail(args);
     case klCliArguments::Command::None:
         break;
     }
