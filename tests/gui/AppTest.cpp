@@ -162,23 +162,25 @@ TEST_F(AppStart, DesktopStartsOpenAPuzzleFileANewPuzzleOrTheOpenDialog)
 
     struct Start {
         std::vector<wxString> args;
-        const char* asked;  // the title of the one dialog the start shows, "" for none
+        const char* asked;  // the one dialog the start shows, "" for none
         bool opensSaved;
     };
     const Start starts[] = {
         {{}, "", true},  // the player's setting brings the last puzzle back
         {{saved}, "", true},
         {{"--new"}, "Create New Puzzle", false},
-        {{"--open"}, "Open", true},
+        {{"--open"}, "file dialog to open", true},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.args.empty() ? wxString("no arguments") : start.args[0]);
         std::vector<wxString> asked;
         g_DialogAnswer = [&](wxDialog* dialog) {
-            asked.push_back(dialog->GetTitle());
             auto* files = dynamic_cast<wxFileDialog*>(dialog);
-            if (!files)
+            if (!files) {
+                asked.push_back(dialog->GetTitle());
                 return int(wxID_CANCEL);
+            }
+            asked.push_back(files->HasFlag(wxFD_OPEN) ? "file dialog to open" : "file dialog to save");
             files->SetPath(saved);
             // GTK's chooser takes the new folder in on its own time; until then it has no path.
             for (int i = 0; i < 100 && files->GetPath() != saved; ++i) {
