@@ -181,12 +181,7 @@ TEST_F(AppStart, DesktopStartsOpenAPuzzleFileANewPuzzleOrTheOpenDialog)
                 return int(wxID_CANCEL);
             }
             asked.push_back(files->HasFlag(wxFD_OPEN) ? "file dialog to open" : "file dialog to save");
-            files->SetPath(saved);
-            // GTK's chooser takes the new folder in on its own time; until then it has no path.
-            for (int i = 0; i < 100 && files->GetPath() != saved; ++i) {
-                wxYield();
-                wxMilliSleep(10);
-            }
+            ChooseFile(*files, saved);
             return int(wxID_OK);
         };
         ASSERT_TRUE(StartGame(start.args));
