@@ -1,6 +1,6 @@
 # Our own artwork: the application icon, the cursors, the tray toolbar buttons (SVGs rendered
 # with rsvg-convert), the splash picture, the window backdrop of the puzzle properties
-# dialog, and the desktop entry.
+# dialog.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(art_src ${CMAKE_CURRENT_SOURCE_DIR})
 set(art_work ${CMAKE_CURRENT_BINARY_DIR}/artwork)
@@ -27,7 +27,6 @@ endforeach()
 mosaiko_render_svg(${art_src}/icons/mosaiko.svg ${MOSAIKO_DATA_DIR}/icons/klompador_icn.png 32 32)
 list(APPEND MOSAIKO_DATA_OUTPUTS ${MOSAIKO_DATA_DIR}/icons/klompador_icn.png)
 install(FILES ${art_src}/icons/mosaiko.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${art_src}/mosaiko.desktop DESTINATION share/applications)
 
 # Toolbar buttons "window1" and "window2" (Show Tray 1 / Show Tray 2), small and large sets, each
 # with its "_2x" twin for screens of scale factor 2.

@@ -292,8 +292,14 @@ void klApp::OpenFirstDocument(const klCommandLine& commandLine)
     case klStartFileKind::None:
         break;
     }
+    if (commandLine.action == klStartAction::Open) {
+        // The file dialog of File > Open; a cancelled one leaves the trays empty, as there.
+        m_docManager->CreateDocument(wxString());
+        return;
+    }
     wxFileHistory* history = m_docManager->GetFileHistory();
-    if (m_settings.m_loadLastPuzzle && history && history->GetCount() > 0)
+    if (commandLine.action == klStartAction::Usual && m_settings.m_loadLastPuzzle && history &&
+        history->GetCount() > 0)
         m_docManager->CreateDocument(history->GetHistoryFile(0), wxDOC_SILENT);
     else
         m_docManager->CreateDocument(wxString(), wxDOC_NEW);

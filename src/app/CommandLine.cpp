@@ -2,12 +2,15 @@
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <wx/msgout.h>
 
 #include "library/LibraryFiles.h"
 
 klCommandLine klParseCommandLine(const std::vector<wxString>& args)
 {
     static const wxCmdLineEntryDesc description[] = {
+        {wxCMD_LINE_SWITCH, nullptr, "new", "start a new puzzle", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_SWITCH, nullptr, "open", "choose a puzzle file to open", wxCMD_LINE_VAL_NONE, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
@@ -21,10 +24,20 @@ klCommandLine klParseCommandLine(const std::vector<wxString>& args)
     wxCmdLineParser parser(description, static_cast<int>(args.size()), argv.data());
     klCommandLine result;
     result.ok = parser.Parse(true) == 0;
-    if (result.ok && parser.GetParamCount() > 0) {
+    if (!result.ok)
+        return result;
+    const bool newPuzzle = parser.Found("new"), open = parser.Found("open");
+    if (int(newPuzzle) + int(open) + int(parser.GetParamCount()) > 1) {
+        wxMessageOutput::Get()->Printf("Give a file, --new or --open, only one of them.\n");
+        parser.Usage();
+        result.ok = false;
+        return result;
+    }
+    if (parser.GetParamCount() > 0) {
         result.file = parser.GetParam(0);
         result.kind = klStartFileKindOf(result.file);
     }
+    result.action = newPuzzle ? klStartAction::NewPuzzle : open ? klStartAction::Open : klStartAction::Usual;
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include <wx/display.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
@@ -13,6 +14,7 @@
 #include "frame/CommandGuard.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "model/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 
 using AppStart = klGameTest;
@@ -147,6 +149,47 @@ TEST_F(AppStart, PictureThatDoesNotDecodeIsReportedOnceInTheGamesWords)
                                                             + ".\nThere may be insufficient memory."});
     EXPECT_TRUE(log.GetShown().empty()) << "wx's log window would show: " << log.GetShown()[0];
     EXPECT_EQ(Document(), nullptr);
+}
+
+// How the desktop starts the game: a puzzle file opened from the file manager, and the launcher's
+// two actions, which must win over reopening the last puzzle.
+TEST_F(AppStart, DesktopStartsOpenAPuzzleFileANewPuzzleOrTheOpenDialog)
+{
+    const wxString saved = m_folder + "/kept.mko";
+    ASSERT_TRUE(StartGame({WritePicture("Meadow.png")}));
+    ASSERT_EQ(SaveFromMenu(saved), 1);
+    ASSERT_TRUE(StopGame());
+
+    struct Start {
+        std::vector<wxString> args;
+        const char* asked;  // the one dialog the start shows, "" for none
+        bool opensSaved;
+    };
+    const Start starts[] = {
+        {{}, "", true},  // the player's setting brings the last puzzle back
+        {{saved}, "", true},
+        {{"--new"}, "Create New Puzzle", false},
+        {{"--open"}, "file dialog to open", true},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.args.empty() ? wxString("no arguments") : start.args[0]);
+        std::vector<wxString> asked;
+        g_DialogAnswer = [&](wxDialog* dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(dialog);
+            if (!files) {
+                asked.push_back(dialog->GetTitle());
+                return int(wxID_CANCEL);
+            }
+            asked.push_back(files->HasFlag(wxFD_OPEN) ? "file dialog to open" : "file dialog to save");
+            ChooseFile(*files, saved);
+            return int(wxID_OK);
+        };
+        ASSERT_TRUE(StartGame(start.args));
+        EXPECT_EQ(asked, start.asked[0] ? std::vector<wxString>{start.asked} : std::vector<wxString>{});
+        EXPECT_EQ(Document() ? Document()->GetFilename() : wxString(), start.opensSaved ? saved : wxString());
+        EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+        ASSERT_TRUE(StopGame());
+    }
 }
 
 // Work that is over quickly never shows the progress window; long work shows it, with the title

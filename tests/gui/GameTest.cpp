@@ -141,6 +141,17 @@ bool klGameTest::SendCommand(int id, bool checked)
     return handled;
 }
 
+void klGameTest::ChooseFile(wxFileDialog& files, const wxString& path)
+{
+    files.SetPath(path);
+    // GTK's chooser takes the new folder in on its own time; until then it has no path.
+    for (int i = 0; i < 100 && files.GetPath() != path; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(files.GetPath(), path);
+}
+
 int klGameTest::SaveFromMenu(const wxString& path)
 {
     int asked = 0;
@@ -150,13 +161,7 @@ int klGameTest::SaveFromMenu(const wxString& path)
         if (!files)
             return others ? others(dialog) : wxID_NONE;
         ++asked;
-        files->SetPath(path);
-        // GTK's chooser takes the new folder in on its own time; until then it has no path.
-        for (int i = 0; i < 100 && files->GetPath() != path; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        EXPECT_EQ(files->GetPath(), path);
+        ChooseFile(*files, path);
         return int(wxID_OK);
     };
     SendCommand(wxID_SAVE);

@@ -13,6 +13,7 @@
 class klApp;
 class klPuzzleDocument;
 class wxDialog;
+class wxFileDialog;
 class wxAppConsole;
 class klMainFrame;
 class wxFileConfig;
@@ -52,6 +53,8 @@ protected:
     klPuzzleDocument* Document();
     /// Sends a menu or toolbar command to the main frame as a click would.
     bool SendCommand(int id, bool checked = false);
+    /// Types path into a shown file dialog, as the player does before pressing OK.
+    static void ChooseFile(wxFileDialog& files, const wxString& path);
     /// Chooses File > Save as the player does; a file dialog it opens is answered with path.
     /// Returns how many file dialogs were shown.
     int SaveFromMenu(const wxString& path);

@@ -25,6 +25,7 @@ struct CommandLineCase {
     bool ok;
     const char* file;
     klStartFileKind kind;
+    klStartAction action = klStartAction::Usual;
 };
 
 const CommandLineCase cases[] = {
@@ -39,11 +40,17 @@ const CommandLineCase cases[] = {
     {{"my.pictures/README"}, true, "my.pictures/README", klStartFileKind::None},
     {{"one.png", "two.png"}, false, "", klStartFileKind::None},
     {{"--fullscreen"}, false, "", klStartFileKind::None},
+    // The launcher's actions: each switch alone, never two wishes at once.
+    {{"--new"}, true, "", klStartFileKind::None, klStartAction::NewPuzzle},
+    {{"--open"}, true, "", klStartFileKind::None, klStartAction::Open},
+    {{"--new", "--open"}, false, "", klStartFileKind::None},
+    {{"--open", "Castle.mko"}, false, "", klStartFileKind::None},
+    {{"Castle.mko", "--new"}, false, "", klStartFileKind::None},
 };
 
 }  // namespace
 
-TEST(CommandLine, AcceptsOneOptionalFileJudgedByItsExtension)
+TEST(CommandLine, AcceptsOneOptionalFileJudgedByItsExtensionOrOneLauncherSwitch)
 {
     for (const CommandLineCase& c : cases) {
         std::vector<wxString> args = {"/usr/bin/mosaiko"};
@@ -55,6 +62,7 @@ TEST(CommandLine, AcceptsOneOptionalFileJudgedByItsExtension)
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(result.file, c.file);
         EXPECT_EQ(result.kind, c.kind);
+        EXPECT_EQ(result.action, c.action);
         // A refused command line says why and how to call the game; an accepted one says nothing.
         EXPECT_EQ(output.GetText().Contains("input file"), !c.ok) << output.GetText();
     }
