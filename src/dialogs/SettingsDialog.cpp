@@ -42,7 +42,7 @@ int klSettingsDialog::s_lastPage = 0;
 klSettingsDialog::klSettingsDialog(wxWindow* parent) : m_saved(wxGetApp().GetSettings())
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
-    Create(parent, wxID_ANY, wxGetApp().GetSettings().m_appDisplayName + _(" Settings"), wxDefaultPosition,
+    Create(parent, wxID_ANY, wxString::Format(_("%s Settings"), wxGetApp().GetSettings().m_appDisplayName), wxDefaultPosition,
            wxDefaultSize, wxCAPTION | wxSYSTEM_MENU, "dialog");
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -90,8 +90,7 @@ bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuz
 bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
                       klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders)
 {
-    // Shown as written: the same words whatever the language, so players can quote them.
-    const wxString problem = "Sorry, there was a problem opening the file.";
+    const wxString problem = _("Sorry, there was a problem opening the file.");
     const klPuzzleHeader& header = file.header;
     puzzle.SetText(0, FromUtf8(header.text1));
     puzzle.SetText(1, FromUtf8(header.text2));
