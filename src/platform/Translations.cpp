@@ -2,6 +2,7 @@
 
 #include <set>
 #include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
@@ -18,6 +19,21 @@ void AddLookupFolder(const wxString& localeDir)
 }
 
 }  // namespace
+
+wxString klLanguageFromList(const wxString& languageList, const wxArrayString& available)
+{
+    for (const wxString& entry : wxSplit(languageList, ':', '\0')) {
+        // "de_DE.UTF-8@euro" is "de_DE"; a catalogue may serve the region or the whole language.
+        const wxString name = entry.BeforeFirst('.').BeforeFirst('@');
+        const wxString language = name.BeforeFirst('_');
+        if (language == "en")
+            return language;
+        for (const wxString& candidate : {name, language})
+            if (!candidate.empty() && available.Index(candidate) != wxNOT_FOUND)
+                return candidate;
+    }
+    return wxString();
+}
 
 wxString klLocaleDirFromProgramDir(const wxString& programDir)
 {
@@ -39,10 +55,16 @@ void klUsePlayersLanguage(const wxString& localeDir)
         wxUILocale::UseDefault();
     }
     AddLookupFolder(localeDir);
-    // wx picks the language from LANGUAGE first (a list such as "de:fr"), then from LC_ALL,
-    // LC_MESSAGES and LANG, and matches "de_AT" with a "de" catalogue; English needs none.
+    // wx itself reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, and matches "de_AT" with a
+    // "de" catalogue; but it would pass over an English LANGUAGE entry to a German LANG.
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
+    wxString languageList;
+    if (wxGetEnv("LANGUAGE", &languageList)) {
+        const wxString language = klLanguageFromList(languageList, translations->GetAvailableTranslations(kCatalogue));
+        if (!language.empty())
+            translations->SetLanguage(language);
+    }
     wxLogNull quiet;  // a language without a catalogue simply stays English
     translations->AddStdCatalog();
     translations->AddCatalog(kCatalogue, wxLANGUAGE_ENGLISH_US);

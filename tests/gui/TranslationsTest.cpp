@@ -3,6 +3,7 @@
 #include <map>
 #include <wx/fileconf.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/stockitem.h>
 
@@ -94,7 +95,11 @@ TEST_F(Translations, SettingsFileReadsTheSameInEveryLanguage)
         ASSERT_TRUE(StopGame());
         wxFFile file(GetSettingsFile());
         ASSERT_TRUE(file.ReadAll(&files[language], wxConvUTF8));
-        wxRemoveFile(GetSettingsFile());  // each language starts as a first run
+        // Each language starts as a first run.
+        for (const char* folder : {"/config", "/data"}) {
+            ASSERT_TRUE(wxFileName::Rmdir(m_folder + folder, wxPATH_RMDIR_RECURSIVE));
+            ASSERT_TRUE(wxFileName::Mkdir(m_folder + folder));
+        }
     }
     EXPECT_NE(files["en"].Find("InitialLayout=Random"), wxNOT_FOUND) << files["en"];
     EXPECT_EQ(files["de"], files["en"]);

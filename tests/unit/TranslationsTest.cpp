@@ -83,3 +83,24 @@ TEST(Translations, FinishingTimesTakeEachLanguagesPluralForms)
             << c.language << " " << c.elapsed;
     }
 }
+
+TEST(Translations, LanguageListPicksTheFirstLanguageTheGameSpeaks)
+{
+    wxArrayString available;
+    available.Add("de");
+    available.Add("fr");
+    const struct {
+        const char* list;
+        const char* language;
+    } cases[] = {
+        {"de", "de"},
+        {"fr_CA:de", "fr"},
+        {"pt_BR:de_AT.UTF-8", "de"},
+        {"en:de", "en"},
+        {"en_GB", "en"},
+        {"pt_BR:it", ""},  // LANG decides
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klLanguageFromList(c.list, available), c.language) << c.list;
+}
