@@ -481,7 +481,8 @@ bool klApp::GenerateReport(wxWindow* parent)
         klShowMessage(text, caption, wxOK | wxICON_INFORMATION, parent);
         return false;
     }
-    const wxString sendIt = wxString::Format(_("Please send %s to %s."), report->GetZipPath(), m_settings.m_supportAddress);
+    const wxString sendIt =
+        wxString::Format(_("Please send %s to %s."), report->GetZipPath(), m_settings.m_supportAddress);
     if (klShowMessage(sendIt + "\n\n" + _("Open the report folder now?"), caption, wxYES_NO | wxICON_INFORMATION,
                       parent) == wxYES)
         klOpenFolder(m_settings.m_reportDir);

@@ -54,7 +54,8 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
                                "size."));
     m_pieceSize = AddChoice(grid, kPieceSizeId, _("Piece size:"), _("Allows you to set the piece size."),
                             _("Sets the piece size."));
-    AddTextChoice(grid, kEdgeStyleId, _("Edge style:"), Entries({wxTRANSLATE("None"), wxTRANSLATE("Outline"), wxTRANSLATE("Smart Outline")}),
+    AddTextChoice(grid, kEdgeStyleId, _("Edge style:"),
+                  Entries({wxTRANSLATE("None"), wxTRANSLATE("Outline"), wxTRANSLATE("Smart Outline")}),
                   &settings.m_edgeEffect,
                   _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                     "all pieces), Smart Outline (black outline only on unlocked edges)."),
@@ -62,7 +63,9 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
 
     auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
     m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
-                                    Entries({wxTRANSLATE("No timer"), wxTRANSLATE("Timed play"), wxTRANSLATE("Beat the clock")}), &settings.m_timedPlayMode,
+                                    Entries({wxTRANSLATE("No timer"), wxTRANSLATE("Timed play"),
+                                             wxTRANSLATE("Beat the clock")}),
+                                    &settings.m_timedPlayMode,
                                     _("No timer: take as long as you like. Timed play: show current elapsed time. Beat "
                                       "the clock: solve within the given time limit."),
                                     _("Choose between no timer, timed play, and beat the clock."), timerRow);
@@ -81,7 +84,8 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
 
     auto* backgroundRow = new wxBoxSizer(wxHORIZONTAL);
     m_backgroundStyle = AddTextChoice(grid, kBackgroundStyleId, _("Background style:"),
-                                      Entries({wxTRANSLATE("Bitmap"), wxTRANSLATE("Color"), wxTRANSLATE("Theme")}), &settings.m_backgroundStyle,
+                                      Entries({wxTRANSLATE("Bitmap"), wxTRANSLATE("Color"), wxTRANSLATE("Theme")}),
+                                      &settings.m_backgroundStyle,
                                       _("Choose between a plain colour, a tile bitmap, or a theme for the puzzle "
                                         "background."),
                                       _("Choose a style for the puzzle background."), backgroundRow);

@@ -124,7 +124,9 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
 
 wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
 {
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Timed play")), wxHORIZONTAL);
+    // The box is named for the whole matter; its first choice is one of the modes.
+    auto* title = new wxStaticBox(this, wxID_ANY, wxGETTEXT_IN_CONTEXT("timer box", "Timed play"));
+    auto* box = new wxStaticBoxSizer(title, wxHORIZONTAL);
     wxArrayString modes;
     modes.Add(wxTRANSLATE("No timer"));
     modes.Add(wxTRANSLATE("Timed play"));
@@ -160,8 +162,8 @@ void klPuzzlePropertiesDialog::UpdatePreview()
     const int count = m_preview.GetPieceCount();
     if (count >= 0) {
         // TRANSLATORS: %s is the number of pieces, written as the player's locale writes numbers.
-        m_settingsBox->SetLabel(wxString::Format(wxPLURAL("Puzzle settings: %s piece", "Puzzle settings: %s pieces", count),
-                                                 wxNumberFormatter::ToString(long(count))));
+        const wxString title = wxPLURAL("Puzzle settings: %s piece", "Puzzle settings: %s pieces", count);
+        m_settingsBox->SetLabel(wxString::Format(title, wxNumberFormatter::ToString(long(count))));
         m_settingsBox->Refresh();
     }
     m_panel->Refresh();
