@@ -2,9 +2,9 @@
 
 #include <set>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -61,7 +61,8 @@ void klUsePlayersLanguage(const wxString& localeDir)
     wxTranslations::Set(translations);
     wxString languageList;
     if (wxGetEnv("LANGUAGE", &languageList)) {
-        const wxString language = klLanguageFromList(languageList, translations->GetAvailableTranslations(kCatalogue));
+        const wxArrayString available = translations->GetAvailableTranslations(kCatalogue);
+        const wxString language = klLanguageFromList(languageList, available);
         if (!language.empty())
             translations->SetLanguage(language);
     }

@@ -357,7 +357,9 @@ TEST_F(PuzzlePropertiesInGerman, ChoicesAreShownTranslatedAndStoredAsTheSettings
     settings.m_initialLayout = "Random";
     settings.m_timedPlayMode = "No timer";
     auto dialog = Open(WritePicture("Harbour.png"));
-    const auto shown = [&dialog](int id) { return wxDynamicCast(dialog->FindWindow(id), wxChoice)->GetStringSelection(); };
+    const auto shown = [&dialog](int id) {
+        return wxDynamicCast(dialog->FindWindow(id), wxChoice)->GetStringSelection();
+    };
     EXPECT_EQ(shown(Dialog::kEdgeStyleId), "Intelligente Kontur");
     EXPECT_EQ(shown(Dialog::kLayoutId), wxString::FromUTF8("Zufällig"));
     EXPECT_EQ(shown(Dialog::kTimerModeId), "Ohne Zeitmessung");
