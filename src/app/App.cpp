@@ -36,6 +36,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramPath.h"
 #include "platform/TimeStamp.h"
+#include "platform/Translations.h"
 #include "play/StopWatch.h"
 
 bool g_ShowToolTips = true;
@@ -91,15 +92,18 @@ bool klApp::OnInit()
     wxLog::DisableTimestamp();
     delete wxHelpProvider::Set(new wxSimpleHelpProvider);
 
+    m_programDir = klProgramDirFromExecutable(
+        klGetExecutablePath(), [](const wxString& dir) { return wxFileName::DirExists(dir); });
+    // Before the first word the game says, even the refusal below.
+    klUsePlayersLanguage(klLocaleDirFromProgramDir(m_programDir));
+
     m_isHighColour = klGetDisplayDepth() >= 16;
     if (!m_isHighColour) {
-        klShowMessage("Sorry, your display must be set to 16,000 colours or more for Mosaiko to run.",
+        klShowMessage(_("Sorry, your display must be set to 16,000 colours or more for Mosaiko to run."),
                       m_settings.m_appDisplayName, wxOK | wxICON_INFORMATION);
         return false;
     }
 
-    m_programDir = klProgramDirFromExecutable(
-        klGetExecutablePath(), [](const wxString& dir) { return wxFileName::DirExists(dir); });
     InitServices();
     klTimeStamp("services ready");
 
@@ -143,6 +147,7 @@ wxHtmlHelpController* klApp::GetHelp()
         AddZipFileSystem();
         m_help = std::make_unique<wxHtmlHelpController>();
         wxLogNull quiet;  // a missing help book shows nothing rather than a log window
+        // TRANSLATORS: a file name, not shown to the player; keep the translation identical.
         m_help->Initialize(MakeProgramPath(_("puzzle")));
     }
     return m_help.get();
@@ -157,8 +162,8 @@ void klApp::LoadBackgroundTile()
     if (type == wxBITMAP_TYPE_INVALID)
         return;
     if (!wxFileName::FileExists(path)) {
-        if (m_settings.m_backgroundStyle == _("Bitmap"))
-            m_settings.m_backgroundStyle = _("Color");
+        if (m_settings.m_backgroundStyle == "Bitmap")
+            m_settings.m_backgroundStyle = "Color";
         return;
     }
     wxLogNull quiet;  // an undecodable tile leaves the background as it is
@@ -282,7 +287,7 @@ void klApp::OpenFirstDocument(const klCommandLine& commandLine)
         return;
     case klStartFileKind::Picture:
         if (!wxFileName::FileExists(commandLine.file)) {
-            klShowMessage(_("Sorry, cannot find this file."), "Message", wxOK | wxCENTRE);
+            klShowMessage(_("Sorry, cannot find this file."), _("Message"), wxOK | wxCENTRE);
             return;
         }
         m_pendingPicture = commandLine.file;
@@ -418,6 +423,7 @@ void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds)
     wxImage picture;
     {
         wxLogNull quiet;  // no splash picture, no splash screen
+        // TRANSLATORS: a file name, not shown to the player; keep the translation identical.
         picture.LoadFile(MakeProgramPath(_("splash256.jpg")), wxBITMAP_TYPE_JPEG);
     }
     if (!picture.IsOk() || klGetDisplayDepth() <= 4)
@@ -482,7 +488,7 @@ bool klApp::GenerateReport(wxWindow* parent)
         return false;
     }
     const wxString sendIt =
-        wxString::Format(_("Please send %s to "), report->GetZipPath()) + m_settings.m_supportAddress + ".";
+        wxString::Format(_("Please send %s to %s."), report->GetZipPath(), m_settings.m_supportAddress);
     if (klShowMessage(sendIt + "\n\n" + _("Open the report folder now?"), caption, wxYES_NO | wxICON_INFORMATION,
                       parent) == wxYES)
         klOpenFolder(m_settings.m_reportDir);

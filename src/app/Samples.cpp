@@ -16,7 +16,7 @@ bool klCopySamples(const wxString& samplesDir, const wxString& destination)
     {
         wxLogNull quiet;  // the message below says it once, in the game's words
         if (!wxDir::Exists(samplesDir) || !source.Open(samplesDir)) {
-            klShowMessage("Warning: could not find the Mosaiko samples", "Message",
+            klShowMessage(_("Warning: could not find the Mosaiko samples"), _("Message"),
                           wxOK | wxCENTRE);
             return false;
         }

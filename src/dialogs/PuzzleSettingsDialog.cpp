@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "dialogs/BackgroundButton.h"
+#include "dialogs/TextChoiceValidator.h"
 #include "frame/MainFrame.h"
 
 wxIMPLEMENT_CLASS(klPuzzleSettingsDialog, wxPanel);
@@ -53,7 +54,8 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
                                "size."));
     m_pieceSize = AddChoice(grid, kPieceSizeId, _("Piece size:"), _("Allows you to set the piece size."),
                             _("Sets the piece size."));
-    AddTextChoice(grid, kEdgeStyleId, _("Edge style:"), Entries({"None", "Outline", "Smart Outline"}),
+    AddTextChoice(grid, kEdgeStyleId, _("Edge style:"),
+                  Entries({wxTRANSLATE("None"), wxTRANSLATE("Outline"), wxTRANSLATE("Smart Outline")}),
                   &settings.m_edgeEffect,
                   _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                     "all pieces), Smart Outline (black outline only on unlocked edges)."),
@@ -61,7 +63,9 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
 
     auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
     m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
-                                    Entries({"No timer", "Timed play", "Beat the clock"}), &settings.m_timedPlayMode,
+                                    Entries({wxTRANSLATE("No timer"), wxTRANSLATE("Timed play"),
+                                             wxTRANSLATE("Beat the clock")}),
+                                    &settings.m_timedPlayMode,
                                     _("No timer: take as long as you like. Timed play: show current elapsed time. Beat "
                                       "the clock: solve within the given time limit."),
                                     _("Choose between no timer, timed play, and beat the clock."), timerRow);
@@ -73,14 +77,15 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
               _("Specify your 'Beat the clock' time limit."));
     timerRow->Add(m_minutes, wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
 
-    AddTextChoice(grid, kInitialLayoutId, _("Initial layout:"), Entries({"Random", "Grid"}),
+    AddTextChoice(grid, kInitialLayoutId, _("Initial layout:"), Entries({wxTRANSLATE("Random"), wxTRANSLATE("Grid")}),
                   &settings.m_initialLayout,
                   _("Choose between grid and random piece layout when starting a new puzzle."),
                   _("Choose between grid and random piece layout when starting a new puzzle."));
 
     auto* backgroundRow = new wxBoxSizer(wxHORIZONTAL);
     m_backgroundStyle = AddTextChoice(grid, kBackgroundStyleId, _("Background style:"),
-                                      Entries({"Bitmap", "Color", "Theme"}), &settings.m_backgroundStyle,
+                                      Entries({wxTRANSLATE("Bitmap"), wxTRANSLATE("Color"), wxTRANSLATE("Theme")}),
+                                      &settings.m_backgroundStyle,
                                       _("Choose between a plain colour, a tile bitmap, or a theme for the puzzle "
                                         "background."),
                                       _("Choose a style for the puzzle background."), backgroundRow);
@@ -104,8 +109,13 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
 wxChoice* klPuzzleSettingsDialog::AddChoice(wxSizer* grid, int id, const wxString& label, const wxString& help,
                                             const wxString& tip, wxSizer* row)
 {
+    return PlaceChoice(grid, new wxChoice(this, id), label, help, tip, row);
+}
+
+wxChoice* klPuzzleSettingsDialog::PlaceChoice(wxSizer* grid, wxChoice* choice, const wxString& label,
+                                              const wxString& help, const wxString& tip, wxSizer* row)
+{
     grid->Add(new wxStaticText(this, wxID_STATIC, label), wxSizerFlags().CentreVertical());
-    auto* choice = new wxChoice(this, id);
     klExplain(choice, help, tip);
     if (row) {
         row->Insert(0, choice, wxSizerFlags().CentreVertical());
@@ -120,11 +130,7 @@ wxChoice* klPuzzleSettingsDialog::AddTextChoice(wxSizer* grid, int id, const wxS
                                                 const wxArrayString& entries, wxString* setting, const wxString& help,
                                                 const wxString& tip, wxSizer* row)
 {
-    wxChoice* choice = AddChoice(grid, id, label, help, tip, row);
-    for (const wxString& entry : entries)
-        choice->Append(wxGetTranslation(entry));
-    m_textChoices.push_back({choice, setting, entries});
-    return choice;
+    return PlaceChoice(grid, klCreateTextChoice(this, id, setting, entries), label, help, tip, row);
 }
 
 bool klPuzzleSettingsDialog::TransferDataToWindow()
@@ -132,8 +138,6 @@ bool klPuzzleSettingsDialog::TransferDataToWindow()
     if (!wxPanel::TransferDataToWindow())
         return false;
     FillSizeChoices();
-    for (const TextChoice& text : m_textChoices)
-        text.choice->SetSelection(text.entries.Index(*text.setting));
     EnableMinutes();
     m_background->LoadFrom(wxGetApp().GetSettings(), wxGetApp().GetSettings().m_backgroundStyle);
     return true;
@@ -150,10 +154,6 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
 
     if (!wxPanel::TransferDataFromWindow())
         return false;
-    // A setting the choice does not offer (an older edge effect, say) stays as it was.
-    for (const TextChoice& text : m_textChoices)
-        if (text.choice->GetSelection() != wxNOT_FOUND)
-            *text.setting = text.entries[text.choice->GetSelection()];
     m_background->StoreInto(settings);
 
     const bool changed = settings.m_backgroundColour != colour || settings.m_backgroundStyle != style ||
@@ -162,14 +162,6 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
         app.GetMainFrame()->ApplyBackground();
     app.ApplyDrawingOption();
     return true;
-}
-
-wxString klPuzzleSettingsDialog::GetTextChoice(const wxChoice* choice) const
-{
-    for (const TextChoice& text : m_textChoices)
-        if (text.choice == choice && choice->GetSelection() != wxNOT_FOUND)
-            return text.entries[choice->GetSelection()];
-    return wxString();
 }
 
 void klPuzzleSettingsDialog::FillSizeChoices()
@@ -183,13 +175,13 @@ void klPuzzleSettingsDialog::FillSizeChoices()
 
 void klPuzzleSettingsDialog::EnableMinutes()
 {
-    m_minutes->Enable(GetTextChoice(m_timedPlayMode) == "Beat the clock");
+    m_minutes->Enable(klGetSelectedEntry(m_timedPlayMode) == "Beat the clock");
 }
 
 void klPuzzleSettingsDialog::OnPuzzleSet(wxCommandEvent&)
 {
     klApp& app = wxGetApp();
-    app.GetSettings().m_puzzleSet = m_puzzleSet->GetStringSelection();
+    app.GetSettings().ChoosePuzzleSet(m_puzzleSet->GetSelection(), app.GetPuzzleSets());
     app.GetSettings().FillPieceSizeChoice(*m_pieceSize, app.GetPuzzleSets());
 }
 
@@ -204,7 +196,7 @@ void klPuzzleSettingsDialog::OnPuzzleSize(wxCommandEvent&)
 
 void klPuzzleSettingsDialog::OnPieceSize(wxCommandEvent&)
 {
-    wxGetApp().GetSettings().m_pieceSize = m_pieceSize->GetStringSelection();
+    wxGetApp().GetSettings().ChoosePieceSize(m_pieceSize->GetSelection(), wxGetApp().GetPuzzleSets());
 }
 
 void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
@@ -214,5 +206,5 @@ void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
 
 void klPuzzleSettingsDialog::OnBackgroundStyle(wxCommandEvent&)
 {
-    m_background->LoadFrom(wxGetApp().GetSettings(), GetTextChoice(m_backgroundStyle));
+    m_background->LoadFrom(wxGetApp().GetSettings(), klGetSelectedEntry(m_backgroundStyle));
 }

@@ -4,7 +4,6 @@
 // theme). Set, puzzle size and piece size take effect as they are chosen; the rest on OK, when a
 // changed background is shown on both trays at once.
 
-#include <vector>
 #include <wx/arrstr.h>
 #include <wx/panel.h>
 
@@ -23,11 +22,11 @@ public:
 private:
     wxChoice* AddChoice(wxSizer* grid, int id, const wxString& label, const wxString& help, const wxString& tip,
                         wxSizer* row = nullptr);
-    /// A choice whose entry is copied to and from a text setting.
+    wxChoice* PlaceChoice(wxSizer* grid, wxChoice* choice, const wxString& label, const wxString& help,
+                          const wxString& tip, wxSizer* row);
+    /// A choice whose entry is copied to and from a text setting (klTextChoiceValidator).
     wxChoice* AddTextChoice(wxSizer* grid, int id, const wxString& label, const wxArrayString& entries,
                             wxString* setting, const wxString& help, const wxString& tip, wxSizer* row = nullptr);
-    /// The untranslated entry a text choice shows, or "" when it shows none.
-    wxString GetTextChoice(const wxChoice* choice) const;
     void FillSizeChoices();
     void EnableMinutes();
 
@@ -44,12 +43,6 @@ private:
     wxSpinCtrl* m_minutes = nullptr;
     wxChoice* m_backgroundStyle = nullptr;
     klBackgroundButton* m_background = nullptr;
-    struct TextChoice {
-        wxChoice* choice;
-        wxString* setting;
-        wxArrayString entries;  ///< as stored in the settings, shown translated
-    };
-    std::vector<TextChoice> m_textChoices;
 
     wxDECLARE_CLASS(klPuzzleSettingsDialog);
 };

@@ -156,7 +156,7 @@ void klReportGenerator::AddMainWindowPicture()
     if (picture.IsOk() && SaveJpeg(picture, "main-window.jpg"))
         AddPicture(_("Main window"), "main-window.jpg");
     else
-        klShowMessage(_("Could not save main window image"), "Message", wxOK);
+        klShowMessage(_("Could not save main window image"), _("Message"), wxOK);
 }
 
 void klReportGenerator::AddPuzzlePictures(const klPuzzle& puzzle)
@@ -165,12 +165,12 @@ void klReportGenerator::AddPuzzlePictures(const klPuzzle& puzzle)
     if (SaveBytes(bytes.data(), bytes.size(), "puzzle-image.jpg"))
         AddPicture(_("Puzzle image"), "puzzle-image.jpg");
     else
-        klShowMessage(_("Could not save puzzle image"), "Message", wxOK);
+        klShowMessage(_("Could not save puzzle image"), _("Message"), wxOK);
 
     if (SaveJpeg(klImageFromRaster(puzzle.GetBitmap()), "scaled-image.jpg"))
         AddPicture(_("Scaled image"), "scaled-image.jpg");
     else
-        klShowMessage(_("Could not save scaled image"), "Message", wxOK);
+        klShowMessage(_("Could not save scaled image"), _("Message"), wxOK);
 }
 
 bool klReportGenerator::SaveJpeg(const wxImage& picture, const wxString& name)

@@ -42,8 +42,8 @@ int klSettingsDialog::s_lastPage = 0;
 klSettingsDialog::klSettingsDialog(wxWindow* parent) : m_saved(wxGetApp().GetSettings())
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
-    Create(parent, wxID_ANY, wxGetApp().GetSettings().m_appDisplayName + _(" Settings"), wxDefaultPosition,
-           wxDefaultSize, wxCAPTION | wxSYSTEM_MENU, "dialog");
+    Create(parent, wxID_ANY, wxString::Format(_("%s Settings"), wxGetApp().GetSettings().m_appDisplayName),
+           wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU, "dialog");
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_notebook = new wxNotebook(this, kNotebookId, wxDefaultPosition, wxDefaultSize, 0, "notebook");

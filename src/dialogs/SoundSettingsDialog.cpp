@@ -89,7 +89,7 @@ bool klSoundSettingsDialog::TransferDataToWindow()
         return false;
     m_events->Clear();
     for (const auto& sound : wxGetApp().GetSettings().m_sounds)
-        m_events->Append(sound->GetEventName());
+        m_events->Append(wxGetTranslation(sound->GetEventName()));
     if (!m_events->IsEmpty())
         m_events->SetSelection(0);
     ShowSelectedSound();
@@ -109,7 +109,7 @@ void klSoundSettingsDialog::ShowSelectedSound()
 {
     const klSound* sound = GetSelectedSound();
     m_enabled->SetValue(sound && sound->IsEnabled());
-    m_eventName->ChangeValue(sound ? sound->GetEventName() : wxString());
+    m_eventName->ChangeValue(sound ? wxGetTranslation(sound->GetEventName()) : wxString());
     m_fileName->ChangeValue(sound ? sound->GetFileName() : wxString());
 }
 

@@ -12,8 +12,13 @@ constexpr std::size_t MaxTextBytes = 64 * 1024;
 // Three empty strings and two integers: the least an entry can take.
 constexpr std::size_t MinEntryBytes = 5 * 4;
 
-// "%x" writes two-digit years in many locales; parsing with the same format puts them in the
-// right century, where the general date parser would return year 26.
+// The date is written as the C locale's "%x" writes it, whatever the player's locale, so that
+// the file reads the same in every language.
+const char* const kFileDateFormat = "%m/%d/%y";
+
+// Two-digit years: parsing with the format that wrote them puts them in the right century, where
+// the general date parser would return year 26. Tables written under another locale's "%x" are
+// read with that locale's form.
 wxDateTime ParseDate(const std::string& text)
 {
     wxDateTime date;
@@ -23,8 +28,9 @@ wxDateTime ParseDate(const std::string& text)
     if (value.empty())
         value = wxString(text.data(), wxConvISO8859_1, text.size());
     wxString::const_iterator end;
-    if (date.ParseFormat(value, "%x", &end) && end == value.end())
-        return date;
+    for (const char* format : {kFileDateFormat, "%x"})
+        if (date.ParseFormat(value, format, &end) && end == value.end())
+            return date;
     if (date.ParseDate(value, &end))
         return date;
     return wxDateTime();
@@ -34,7 +40,7 @@ std::string FormatDate(const wxDateTime& date)
 {
     if (!date.IsValid())
         return std::string();
-    return date.Format("%x").ToStdString(wxConvUTF8);
+    return date.Format(kFileDateFormat).ToStdString(wxConvUTF8);
 }
 
 bool ReadEntry(klBinaryReader& reader, klHighScoreRecord& score)

@@ -7,7 +7,8 @@
 //   string  puzzle (the puzzle file's path without extension)
 //   int32   duration in milliseconds
 //   int32   pieces (rows x columns)
-//   string  date, formatted with "%x" (the locale's date; the time of day is not kept)
+//   string  date as "%m/%d/%y", what "%x" writes in the C locale, whatever the player's locale
+//           (the time of day is not kept)
 //
 // A damaged file reads as an empty table: the scores are the player's, but a half-read table
 // could hold nonsense.

@@ -126,7 +126,7 @@ wxString klPuzzleFileErrorMessage(klPuzzleFileError error)
     case klPuzzleFileError::Damaged:
         break;
     }
-    return "Sorry, there was a problem opening the file.";
+    return wxGetTranslation("Sorry, there was a problem opening the file.");
 }
 
 klPuzzleFileError klPuzzleFile::ReadKind(const std::vector<std::uint8_t>& bytes, std::int32_t& kind)

@@ -14,6 +14,7 @@ namespace {
 // A fresh name in the temporary folder ending in ".jpg"; empty when none can be made.
 wxString MakeTemporaryJpegName()
 {
+    // TRANSLATORS: a file name, not shown to the player; keep the translation identical.
     const wxString unique = wxFileName::CreateTempFileName(_("puzzle"));
     if (unique.empty())
         return unique;

@@ -80,11 +80,15 @@ struct DefaultSound {
     const char* file;
 };
 
+// The event names are keys of the settings file; the sound settings show them translated.
 const DefaultSound kDefaultSounds[] = {
-    {"Start Program", "sounds/dooropen01.wav"}, {"Exit Program", "sounds/doorslam01.wav"},
-    {"Drop Piece", "sounds/click01.wav"},       {"Connect Piece", "sounds/ding03.wav"},
-    {"Disconnect Piece", "sounds/velcro.wav"},  {"Finish Puzzle", "sounds/tada02.wav"},
-    {"Time's Up", "sounds/boing01.wav"},
+    {wxTRANSLATE("Start Program"), "sounds/dooropen01.wav"},
+    {wxTRANSLATE("Exit Program"), "sounds/doorslam01.wav"},
+    {wxTRANSLATE("Drop Piece"), "sounds/click01.wav"},
+    {wxTRANSLATE("Connect Piece"), "sounds/ding03.wav"},
+    {wxTRANSLATE("Disconnect Piece"), "sounds/velcro.wav"},
+    {wxTRANSLATE("Finish Puzzle"), "sounds/tada02.wav"},
+    {wxTRANSLATE("Time's Up"), "sounds/boing01.wav"},
 };
 
 wxString SoundKey(const char* name, size_t number)
@@ -352,6 +356,32 @@ wxString klSettings::MakeNewPuzzleFileName(const wxString& baseName)
     return candidate;
 }
 
+namespace {
+
+// The names of the shipped puzzle sets and piece sizes come from the library's files; they are
+// listed here for the catalogues. A set of the player's own shows its names as they are.
+[[maybe_unused]] const char* const kShippedLibraryNames[] = {
+    wxTRANSLATE("Normal"), wxTRANSLATE("Wavy"),    wxTRANSLATE("Crystal"), wxTRANSLATE("Toothed"),
+    wxTRANSLATE("Small"),  wxTRANSLATE("Regular"), wxTRANSLATE("Large"),   wxTRANSLATE("Huge"),
+};
+
+// The names as a choice shows them; the settings keep the names the library uses.
+void AppendTranslated(wxItemContainer& control, const wxArrayString& names)
+{
+    for (const wxString& name : names)
+        control.Append(wxGetTranslation(name));
+}
+
+bool PickName(const wxArrayString& names, int index, wxString& setting)
+{
+    if (index < 0 || index >= int(names.size()))
+        return false;
+    setting = names[index];
+    return true;
+}
+
+}  // namespace
+
 void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const
 {
     FillPuzzleSetChoice(control, library.GetNames());
@@ -360,7 +390,7 @@ void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSet
 void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const
 {
     control.Clear();
-    control.Append(puzzleSetNames);
+    AppendTranslated(control, puzzleSetNames);
     // Set names are matched exactly, as the library finds them.
     int index = puzzleSetNames.Index(m_puzzleSet, true);
     if (index != wxNOT_FOUND)
@@ -373,17 +403,29 @@ void klSettings::FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSet
     FillPieceSizeChoice(control, set ? set->GetEdgeSetNames() : wxArrayString());
 }
 
+void klSettings::ChoosePuzzleSet(int index, const klPuzzleSets& library)
+{
+    PickName(library.GetNames(), index, m_puzzleSet);
+}
+
+void klSettings::ChoosePieceSize(int index, const klPuzzleSets& library)
+{
+    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
+    if (set)
+        PickName(set->GetEdgeSetNames(), index, m_pieceSize);
+}
+
 void klSettings::FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames)
 {
     control.Clear();
-    control.Append(edgeSetNames);
+    AppendTranslated(control, edgeSetNames);
     // Piece sizes are matched without regard to case, as the puzzle set finds its edge sets.
     int index = edgeSetNames.Index(m_pieceSize, false);
     if (index != wxNOT_FOUND) {
         control.SetSelection(index);
     } else if (control.GetCount() > 0) {
         control.SetSelection(0);
-        m_pieceSize = control.GetString(0);
+        m_pieceSize = edgeSetNames[0];
     }
 }
 

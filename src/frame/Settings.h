@@ -65,7 +65,8 @@ public:
     /// the per-user data folder), with 1, 2, 3, ... appended when needed. Becomes the last file.
     wxString MakeNewPuzzleFileName(const wxString& baseName);
 
-    /// Fills a choice with the library's puzzle set names and selects the current set.
+    /// Fills a choice with the library's puzzle set names, translated where the catalogue knows
+    /// them, and selects the current set.
     void FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const;
     void FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const;
     /// Fills a choice with the edge set names of the current puzzle set (none when the library
@@ -73,6 +74,12 @@ public:
     /// first entry becomes the piece size.
     void FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library);
     void FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames);
+    /// The puzzle set at index of the library's list (as FillPuzzleSetChoice lists it) becomes the
+    /// current set; an index outside the list changes nothing.
+    void ChoosePuzzleSet(int index, const klPuzzleSets& library);
+    /// The piece size at index of the current set's list (as FillPieceSizeChoice lists it)
+    /// becomes the current piece size; an index outside the list changes nothing.
+    void ChoosePieceSize(int index, const klPuzzleSets& library);
     /// Fills a choice with "Original size", "100" ... "10" and selects the current puzzle size.
     void FillPuzzleSizeChoice(wxItemContainer& control) const;
 

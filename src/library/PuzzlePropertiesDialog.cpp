@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/numformatter.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
@@ -12,6 +13,7 @@
 
 #include "app/App.h"
 #include "dialogs/DialogButtons.h"
+#include "dialogs/TextChoiceValidator.h"
 #include "library/PuzzlePreviewPanel.h"
 #include "library/PuzzleSets.h"
 
@@ -99,9 +101,11 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
     const wxSizerFlags control = wxSizerFlags().Expand();
 
     grid.Add(new wxStaticText(this, wxID_STATIC, _("Edge style:")), label);
-    const wxString edgeStyles[] = {_("None"), _("Outline"), _("Smart Outline")};
-    auto* edges = new wxChoice(this, kEdgeStyleId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(edgeStyles),
-                               edgeStyles, 0, wxGenericValidator(&m_settings.m_edgeEffect));
+    wxArrayString edgeStyles;
+    edgeStyles.Add(wxTRANSLATE("None"));
+    edgeStyles.Add(wxTRANSLATE("Outline"));
+    edgeStyles.Add(wxTRANSLATE("Smart Outline"));
+    wxChoice* edges = klCreateTextChoice(this, kEdgeStyleId, &m_settings.m_edgeEffect, edgeStyles);
     klExplain(edges,
               _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                 "all pieces), Smart Outline (black outline only on unlocked edges)."),
@@ -109,9 +113,10 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
     grid.Add(edges, control);
 
     grid.Add(new wxStaticText(this, wxID_STATIC, _("Initial layout:")), label);
-    const wxString layouts[] = {_("Random"), _("Grid")};
-    auto* layout = new wxChoice(this, kLayoutId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(layouts), layouts, 0,
-                                wxGenericValidator(&m_settings.m_initialLayout));
+    wxArrayString layouts;
+    layouts.Add(wxTRANSLATE("Random"));
+    layouts.Add(wxTRANSLATE("Grid"));
+    wxChoice* layout = klCreateTextChoice(this, kLayoutId, &m_settings.m_initialLayout, layouts);
     klExplain(layout, _("Choose between grid and random piece layout when starting a new puzzle."),
               _("Choose between grid and random piece layout when starting a new puzzle."));
     grid.Add(layout, control);
@@ -119,10 +124,14 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
 
 wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
 {
-    auto* box = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Timed play")), wxHORIZONTAL);
-    const wxString modes[] = {_("No timer"), _("Timed play"), _("Beat the clock")};
-    m_timerMode = new wxChoice(this, kTimerModeId, wxDefaultPosition, wxDefaultSize, WXSIZEOF(modes), modes, 0,
-                               wxGenericValidator(&m_settings.m_timedPlayMode));
+    // The box is named for the whole matter; its first choice is one of the modes.
+    auto* title = new wxStaticBox(this, wxID_ANY, wxGETTEXT_IN_CONTEXT("timer box", "Timed play"));
+    auto* box = new wxStaticBoxSizer(title, wxHORIZONTAL);
+    wxArrayString modes;
+    modes.Add(wxTRANSLATE("No timer"));
+    modes.Add(wxTRANSLATE("Timed play"));
+    modes.Add(wxTRANSLATE("Beat the clock"));
+    m_timerMode = klCreateTextChoice(this, kTimerModeId, &m_settings.m_timedPlayMode, modes);
     klExplain(m_timerMode,
               _("No timer: take as long as you like. Timed play: show current elapsed time. Beat the clock: solve "
                 "within the given time limit."),
@@ -152,7 +161,9 @@ void klPuzzlePropertiesDialog::UpdatePreview()
     m_preview.SetPuzzle(m_settings.m_puzzleSize, m_library.FindEdgeSet(m_settings.m_puzzleSet, m_settings.m_pieceSize));
     const int count = m_preview.GetPieceCount();
     if (count >= 0) {
-        m_settingsBox->SetLabel(wxString::Format(_("Puzzle settings: %d pieces"), count));
+        // TRANSLATORS: %s is the number of pieces, written as the player's locale writes numbers.
+        const wxString title = wxPLURAL("Puzzle settings: %s piece", "Puzzle settings: %s pieces", count);
+        m_settingsBox->SetLabel(wxString::Format(title, wxNumberFormatter::ToString(long(count))));
         m_settingsBox->Refresh();
     }
     m_panel->Refresh();
@@ -160,7 +171,7 @@ void klPuzzlePropertiesDialog::UpdatePreview()
 
 void klPuzzlePropertiesDialog::OnPuzzleSet(wxCommandEvent& event)
 {
-    m_settings.m_puzzleSet = event.GetString();
+    m_settings.ChoosePuzzleSet(event.GetSelection(), m_library);
     // A set without the current piece size takes its first one.
     m_settings.FillPieceSizeChoice(*m_pieceSizes, m_library);
     UpdatePreview();
@@ -168,7 +179,7 @@ void klPuzzlePropertiesDialog::OnPuzzleSet(wxCommandEvent& event)
 
 void klPuzzlePropertiesDialog::OnPieceSize(wxCommandEvent& event)
 {
-    m_settings.m_pieceSize = event.GetString();
+    m_settings.ChoosePieceSize(event.GetSelection(), m_library);
     UpdatePreview();
 }
 
@@ -185,7 +196,7 @@ void klPuzzlePropertiesDialog::OnPuzzleSize(wxCommandEvent& event)
 
 void klPuzzlePropertiesDialog::OnUpdateDuration(wxUpdateUIEvent& event)
 {
-    event.Enable(m_timerMode->GetStringSelection() == _("Beat the clock"));
+    event.Enable(klGetSelectedEntry(m_timerMode) == "Beat the clock");
 }
 
 void klPuzzlePropertiesDialog::OnCancel(wxCommandEvent& event)

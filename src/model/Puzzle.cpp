@@ -130,7 +130,6 @@ bool klPuzzle::CreateFromTemplate(const klPuzzleTemplate& puzzleTemplate, int pe
         return true;
     if (options.progress)
         options.progress->HideProgress();
-    // Shown as written, as when a puzzle file's picture cannot be rebuilt.
-    klShowMessage("Sorry, there was a problem opening the file.", options.caption, wxOK | wxICON_EXCLAMATION);
+    klShowMessage(_("Sorry, there was a problem opening the file."), options.caption, wxOK | wxICON_EXCLAMATION);
     return false;
 }

@@ -41,7 +41,7 @@ klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
     options.saveAsJpeg = settings.m_saveAsJPEG;
     if (klMainFrame* frame = app.GetMainFrame())
         options.traySize = frame->GetTray1()->GetClientSize();
-    options.randomLayout = settings.m_initialLayout == _("Random");
+    options.randomLayout = settings.m_initialLayout == "Random";
     options.caption = settings.m_appDisplayName;
     options.supportAddress = settings.m_supportAddress;
     options.progress = &progress;
@@ -147,7 +147,7 @@ bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)
     klSettings& settings = app.GetSettings();
     wxBusyCursor busy;
     wxYield();
-    app.ShowProgress(true, settings.m_appDisplayName, "Creating puzzle...                    ");
+    app.ShowProgress(true, settings.m_appDisplayName, _("Creating puzzle...                    "));
     klAppProgress progress(app);
     const klCutOptions options = MakeCutOptions(app, progress);
     klNewPuzzleChoice choice;

@@ -310,15 +310,15 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
             report.Name(m_picturePath)));
 
     const bool newGrid = m_pieces.empty();
-    const wxString glitch =
+    const wxString glitch = wxString::Format(
         _("Sorry, there was a problem making the puzzle. This may be due to a video driver glitch.\n"
           "Please try one or more of these remedies:\n\n"
           "1. Change the size and/or piece size of the puzzle you create.\n"
           "2. Try setting a different graphics mode, in particular the number of available colours.\n"
           "3. Try updating your video drivers from the manufacturer's web site.\n\n"
           "Please accept our apologies for this inconvenience, and do let us know of\n"
-          "problems by emailing us at ")
-        + options.supportAddress + _(".\n\nThank you!");
+          "problems by emailing us at %s.\n\nThank you!"),
+        options.supportAddress);
     // Pieces read from a file must form this very grid, each at the place its id names.
     if (!newGrid) {
         bool fits = m_pieces.size() == std::size_t(m_rows) * std::size_t(m_columns);

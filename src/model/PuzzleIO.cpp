@@ -125,8 +125,7 @@ bool klPuzzleOutlinesFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, kl
 bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
                       klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders)
 {
-    // Shown as written: the same words whatever the language, so players can quote them.
-    const wxString problem = "Sorry, there was a problem opening the file.";
+    const wxString problem = _("Sorry, there was a problem opening the file.");
     klTrayOrders found;
     if (!klPuzzleOutlinesFromFile(puzzle, file, tray1, tray2, found))
         return Fail(options, problem);

@@ -8,6 +8,7 @@
 klTemporaryPicture::klTemporaryPicture(const std::vector<std::uint8_t>& bytes)
 {
     wxLogNull quiet;  // the caller tells the player in the game's words
+    // TRANSLATORS: a file name, not shown to the player; keep the translation identical.
     m_path = wxFileName::CreateTempFileName(_("puzzle"));
     if (m_path.empty())
         return;

@@ -31,7 +31,7 @@ constexpr int kPngSubFilter = 0x10;
 /// Pixels of one band of outlines: a few rows of pieces of a large puzzle, a few megabytes.
 constexpr long long kBandPixels = 1024 * 1024;
 
-// Shown as written, as when the game opens a damaged puzzle.
+// The game's words when it opens a damaged puzzle.
 const char* const kProblem = "Sorry, there was a problem opening the file.";
 
 bool Fail(wxString& error, const wxString& message)

@@ -197,26 +197,27 @@ void klImagePackManager::SharePackFolder(const wxString& folder)
 // asked again and may take a copy of Glimmerwall's packs.
 void klImagePackManager::KeepOwnPackFolder(const wxString& sisterFolder)
 {
-    const wxString question =
-        "Glimmerwall is installed on this computer.\n\n"
-        "The Glimmerwall image pack folder is " + sisterFolder + ".\nThe current Mosaiko image pack folder is " +
-        m_settings.m_puzzlePackDir + ".\n\nDo you wish to share image packs with Glimmerwall, or\n"
-        "keep a separate image pack folder for Mosaiko?\n"
-        "If the latter, you can always copy your .gwi and .gwj images to the\n"
-        "Mosaiko image pack folder.\n\n"
-        "Choose Yes to use the Glimmerwall folder, and No to keep using\n"
-        "a separate folder.";
-    if (klShowMessage(question, "Change your image pack folder", wxYES_NO | wxICON_QUESTION) == wxYES) {
+    const wxString question = wxString::Format(
+        _("Glimmerwall is installed on this computer.\n\n"
+          "The Glimmerwall image pack folder is %s.\nThe current Mosaiko image pack folder is %s.\n\n"
+          "Do you wish to share image packs with Glimmerwall, or\n"
+          "keep a separate image pack folder for Mosaiko?\n"
+          "If the latter, you can always copy your .gwi and .gwj images to the\n"
+          "Mosaiko image pack folder.\n\n"
+          "Choose Yes to use the Glimmerwall folder, and No to keep using\n"
+          "a separate folder."),
+        sisterFolder, m_settings.m_puzzlePackDir);
+    if (klShowMessage(question, _("Change your image pack folder"), wxYES_NO | wxICON_QUESTION) == wxYES) {
         SharePackFolder(sisterFolder);
         return;
     }
     m_settings.m_askedAboutPackDir = true;
-    const wxString copyQuestion = "You have chosen to use a separate folder for Mosaiko image packs.\n\n"
-                                  "Would you like to copy your existing Glimmerwall image packs\n"
-                                  "so they can be used with Mosaiko?";
-    if (klShowMessage(copyQuestion, "Copy image packs", wxYES_NO | wxICON_QUESTION) == wxYES &&
+    const wxString copyQuestion = _("You have chosen to use a separate folder for Mosaiko image packs.\n\n"
+                                    "Would you like to copy your existing Glimmerwall image packs\n"
+                                    "so they can be used with Mosaiko?");
+    if (klShowMessage(copyQuestion, _("Copy image packs"), wxYES_NO | wxICON_QUESTION) == wxYES &&
         !CopyPacks(sisterFolder, m_settings.m_puzzlePackDir)) {
-        klShowMessage("There were errors copying the files.", "Copy image packs", wxOK | wxICON_INFORMATION);
+        klShowMessage(_("There were errors copying the files."), _("Copy image packs"), wxOK | wxICON_INFORMATION);
     }
 }
 
@@ -272,7 +273,7 @@ bool klImagePackManager::ExtractNewPacks(const wxString& folder)
     if (packs.empty())
         return failures == 0;
 
-    wxProgressDialog progress(m_settings.m_appDisplayName, "Extracting thumbnails...                        ",
+    wxProgressDialog progress(m_settings.m_appDisplayName, _("Extracting thumbnails...                        "),
                               int(packs.size()), wxTheApp->GetTopWindow(), wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const wxString target = GetExtractionFolder(packs[i]);
@@ -281,7 +282,7 @@ bool klImagePackManager::ExtractNewPacks(const wxString& folder)
             ++failures;
             continue;
         }
-        progress.Update(int(i), wxString::Format("Extracting %s...", wxFileName(target).GetFullName()));
+        progress.Update(int(i), wxString::Format(_("Extracting %s..."), wxFileName(target).GetFullName()));
         const auto keepProgressAlive = [&progress, i] { progress.Update(int(i)); };
         if (!wxFileName::Mkdir(target, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
             ++failures;
@@ -337,6 +338,7 @@ bool klImagePackManager::ResolvePackPicture(const wxString& chosen, wxString& pi
 
     // A name of our own with the extension the picture loader goes by; created exclusively, so
     // that nothing placed there in the meantime is written through.
+    // TRANSLATORS: a file name, not shown to the player; keep the translation identical.
     const wxString reserved = wxFileName::CreateTempFileName(_("image"));
     if (reserved.empty())
         return false;

@@ -53,6 +53,8 @@ wxString klExtractionFolderName(const wxString& packName, const wxString& dataFi
     name.Replace("'", wxString());
     // "." or nothing would name the pack folder itself.
     if (IsOnlyDotsAndBlanks(name))
+        // TRANSLATORS: the name of a folder the game unpacks into and finds again at the next
+        // start; keep the translation identical, or the folder changes with the language.
         name = _("Image Pack");
     return name;
 }

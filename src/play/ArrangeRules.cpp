@@ -142,7 +142,7 @@ klPuzzleCommand* klArrangeRules::ChangeZOrder(const klPieceList& list, bool toFr
         order.insert(order.end(), list.begin(), list.end());
     if (list.empty() || order == m_tray.GetPieces())
         return nullptr;
-    auto* command = new klPuzzleCommand(klPuzzleCommand::kZOrderType, toFront ? "Bring to front" : "Send to back",
+    auto* command = new klPuzzleCommand(klPuzzleCommand::kZOrderType, toFront ? _("Bring to front") : _("Send to back"),
                                         m_host);
     command->SetStoredOrder(order);
     command->SetAffectedPieces(list);
@@ -202,7 +202,7 @@ klPuzzleCommand* klArrangeRules::FindLostPieces() const
     }
     if (copies.GetCount() == 0)
         return nullptr;
-    auto* command = new klPuzzleCommand("Move Piece", m_host);
+    auto* command = new klPuzzleCommand(_("Move Piece"), m_host);
     command->AddCopies(copies, klCHANGE_PIECE);
     return command;
 }
@@ -235,7 +235,7 @@ klArrangement klArrangeRules::AutoArrange() const
     layout.Run(std::move(others), std::move(singles));
 
     if (copies.GetCount() > 0) {
-        result.arrange = new klPuzzleCommand("Auto Arrange", m_host);
+        result.arrange = new klPuzzleCommand(_("Auto Arrange"), m_host);
         result.arrange->AddCopies(copies, klCHANGE_PIECE);
     }
     return result;
@@ -305,7 +305,7 @@ klPuzzleCommand* klArrangeRules::Restart(int edgeEffect, bool randomLayout)
     const bool wasCompleted = m_puzzle.IsCompleted();
     m_puzzle.SetCompleted(false);
 
-    auto* command = new klPuzzleCommand("Restart", m_host, nullptr, true);
+    auto* command = new klPuzzleCommand(_("Restart"), m_host, nullptr, true);
     for (const auto& piece : m_puzzle.GetPieces())
         command->Add(new klPieceChange(klCHANGE_PIECE, piece.get(), std::make_unique<klPuzzlePiece>(*piece)));
     command->Add(klPieceChange::Completed(wasCompleted));

@@ -20,7 +20,7 @@ klAutocomplete::~klAutocomplete() = default;
 
 void klAutocomplete::Start(const wxSize& area, klRandom& random)
 {
-    m_command = std::make_unique<klPuzzleCommand>("Autocomplete", m_host, nullptr, true);
+    m_command = std::make_unique<klPuzzleCommand>(_("Autocomplete"), m_host, nullptr, true);
     const wxSize size = m_puzzle.GetSize(false);
     m_margin = wxPoint(std::max(0, (area.x - size.x) / 2 - kAllowance), std::max(0, (area.y - size.y) / 2 - kAllowance));
 
@@ -84,7 +84,7 @@ void klAutocomplete::TakeOff(klPuzzlePiece* piece)
         klPieceCopies copies;
         for (klPuzzlePiece* member : group)
             copies.GetCopy(member)->SetTray(m_tray);
-        auto* transfer = new klPuzzleCommand("Transfer Piece", m_host);
+        auto* transfer = new klPuzzleCommand(_("Transfer Piece"), m_host);
         transfer->AddCopies(copies, klCHANGE_TRANSFER);
         m_submit(transfer);
     }

@@ -13,22 +13,45 @@ wxString klCompletionTitle(const wxString& userName)
     return wxString::Format(_("Congratulations, %s!"), userName);
 }
 
+namespace {
+
+// English says "1 hours" and "1 minutes", as the game always has; the plural forms let other
+// languages say "1 Stunde".
+wxString Hours(int hours)
+{
+    return wxString::Format(wxPLURAL("%d hours", "%d hours", hours), hours);
+}
+
+wxString Minutes(int minutes)
+{
+    return wxString::Format(wxPLURAL("%d minutes", "%d minutes", minutes), minutes);
+}
+
+wxString Seconds(int seconds)
+{
+    return wxString::Format(wxPLURAL("%d seconds", "%d seconds", seconds), seconds);
+}
+
+}  // namespace
+
 wxString klCompletionMessage(int timerMode, int countdown, int elapsed)
 {
     if (!klIsTimedMode(timerMode))
         return wxString();
     const klTimeSplit time = klSplitTime(elapsed);
     const bool beaten = timerMode == klTIMER_BEAT_THE_CLOCK && elapsed <= countdown;
+    const wxString hours = Hours(time.hours), minutes = Minutes(time.minutes), seconds = Seconds(time.seconds);
     if (beaten && time.hours > 0)
-        return wxString::Format(_("You beat the clock and finished in %d hours, %d minutes and %d seconds."),
-                                time.hours, time.minutes, time.seconds);
+        // TRANSLATORS: the three parts are "%d hours", "%d minutes" and "%d seconds".
+        return wxString::Format(_("You beat the clock and finished in %s, %s and %s."), hours, minutes, seconds);
     if (beaten)
-        return wxString::Format(_("You beat the clock and finished in %d minutes and %d seconds."), time.minutes,
-                                time.seconds);
+        // TRANSLATORS: the two parts are "%d minutes" and "%d seconds".
+        return wxString::Format(_("You beat the clock and finished in %s and %s."), minutes, seconds);
     if (time.hours > 0)
-        return wxString::Format(_("You finished in %d hours, %d minutes and %d seconds."), time.hours, time.minutes,
-                                time.seconds);
-    return wxString::Format(_("You finished in %d minutes and %d seconds."), time.minutes, time.seconds);
+        // TRANSLATORS: the three parts are "%d hours", "%d minutes" and "%d seconds".
+        return wxString::Format(_("You finished in %s, %s and %s."), hours, minutes, seconds);
+    // TRANSLATORS: the two parts are "%d minutes" and "%d seconds".
+    return wxString::Format(_("You finished in %s and %s."), minutes, seconds);
 }
 
 wxString klWallpaperPath(const wxString& folder, const wxString& documentPath)

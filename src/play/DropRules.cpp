@@ -148,7 +148,7 @@ klPuzzleCommand* klDropRules::BuildDrop(klCommandHost* host, const klPieceList& 
     if (doText.empty())
         doText = undoText = "Drop Piece";
 
-    auto* command = new klPuzzleCommand("Move Piece", host);
+    auto* command = new klPuzzleCommand(_("Move Piece"), host);
     command->AddCopies(copies, klCHANGE_PIECE);
     command->Add(klPieceChange::Sounds(doText, undoText));
     if (completing)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/numformatter.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -60,8 +61,8 @@ void klHighScoresListCtrl::AddRows()
         const long row = InsertItem(GetItemCount(), score->m_name);
         SetItem(row, kPuzzle, PuzzleName(score->m_puzzle));
         SetItem(row, kDuration, FormatDuration(score->m_duration));
-        SetItem(row, kDate, score->m_date.IsValid() ? score->m_date.Format("%x") : wxString());
-        SetItem(row, kPieces, wxString::Format("%ld", long(score->m_pieces)));
+        SetItem(row, kDate, FormatDate(score->m_date));
+        SetItem(row, kPieces, FormatPieces(score->m_pieces));
         SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(score.get()));
     }
 }
@@ -137,9 +138,19 @@ wxString klHighScoresListCtrl::FormatDuration(int milliseconds)
     if (time.hours > 0)
         text << wxString::Format(_("%d hrs"), time.hours) << " ";
     if (time.minutes > 0)
-        text << wxString::Format(time.minutes == 1 ? _("%d min") : _("%d mins"), time.minutes) << " ";
+        text << wxString::Format(wxPLURAL("%d min", "%d mins", time.minutes), time.minutes) << " ";
     text << wxString::Format(_("%d s"), time.seconds);
     return text;
+}
+
+wxString klHighScoresListCtrl::FormatDate(const wxDateTime& date)
+{
+    return date.IsValid() ? date.Format("%x") : wxString();
+}
+
+wxString klHighScoresListCtrl::FormatPieces(int pieces)
+{
+    return wxNumberFormatter::ToString(long(pieces));
 }
 
 wxString klHighScoresListCtrl::PuzzleName(const wxString& puzzle)

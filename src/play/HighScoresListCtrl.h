@@ -29,6 +29,10 @@ public:
     static int Compare(const klHighScore& a, const klHighScore& b, int column);
     /// A playing time as the Duration column shows it: "1 hrs 2 mins 5 s", "1 min 1 s", "5 s".
     static wxString FormatDuration(int milliseconds);
+    /// The date as the player's locale writes it ("12/15/26", "15.12.2026"); "" when unknown.
+    static wxString FormatDate(const wxDateTime& date);
+    /// The piece count with the locale's digit grouping ("1000", "1.000").
+    static wxString FormatPieces(int pieces);
     /// The puzzle's file name without its folder.
     static wxString PuzzleName(const wxString& puzzle);
 

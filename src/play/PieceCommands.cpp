@@ -14,7 +14,7 @@ klPuzzleCommand* klPieceCommands::Transfer(const klPieceList& pieces, klPuzzleCa
     klPieceCopies copies;
     for (klPuzzlePiece* piece : pieces)
         copies.GetCopy(piece)->SetTray(target);
-    auto* command = new klPuzzleCommand("Transfer Piece", m_host);
+    auto* command = new klPuzzleCommand(_("Transfer Piece"), m_host);
     command->AddCopies(copies, klCHANGE_TRANSFER);
     return command;
 }
@@ -24,7 +24,7 @@ klPuzzleCommand* klPieceCommands::Unlock(const klPieceList& targets) const
     klPieceCopies copies;
     for (klPuzzlePiece* target : targets)
         copies.GetCopy(target)->DisconnectAllRecorded(m_puzzle, copies);
-    auto* command = new klPuzzleCommand("Unlock Piece", m_host);
+    auto* command = new klPuzzleCommand(_("Unlock Piece"), m_host);
     command->AddCopies(copies, klCHANGE_DISCONNECT);
     command->Add(klPieceChange::Sounds("Disconnect Piece", "Connect Piece"));
     command->Add(klPieceChange::Completed(false));
@@ -42,7 +42,7 @@ klPuzzleCommand* klPieceCommands::ToggleLock(klPuzzlePiece* piece, const klPiece
         piece->SetLockedRecorded(m_puzzle, lock, copies);
     if (copies.GetCount() == 0)
         return nullptr;
-    auto* command = new klPuzzleCommand(lock ? "Lock to Window" : "Unlock from Window", m_host);
+    auto* command = new klPuzzleCommand(lock ? _("Lock to Window") : _("Unlock from Window"), m_host);
     command->AddCopies(copies, klCHANGE_LOCK);
     return command;
 }

@@ -242,7 +242,7 @@ void klTrayAssist::Restart()
             return;
     }
     m_canvas.Submit(
-        Rules().Restart(klPuzzle::EdgeEffectFromName(settings.m_edgeEffect), settings.m_initialLayout == _("Random")));
+        Rules().Restart(klPuzzle::EdgeEffectFromName(settings.m_edgeEffect), settings.m_initialLayout == "Random"));
     m_canvas.RedrawArea();
     if (klPuzzleCanvas* other = m_canvas.GetOtherTray())
         other->RedrawArea();

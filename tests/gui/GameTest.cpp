@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/time.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include "app/App.h"
@@ -22,9 +23,9 @@ void klGameTest::SetUp()
     // Starting without a file asks for a picture; these tests start with none. A picture given
     // is cut with the settings as they stand.
     g_DialogAnswer = [](wxDialog* dialog) {
-        if (dialog->GetTitle() == "Create New Puzzle")
+        if (dialog->GetTitle() == _("Create New Puzzle"))
             return int(wxID_CANCEL);
-        return dialog->GetTitle() == "Puzzle Properties" ? int(wxID_OK) : int(wxID_NONE);
+        return dialog->GetTitle() == _("Puzzle Properties") ? int(wxID_OK) : int(wxID_NONE);
     };
     m_folder = wxFileName::CreateTempFileName("game");
     wxRemoveFile(m_folder);
@@ -42,7 +43,30 @@ void klGameTest::TearDown()
     g_DialogAnswer = nullptr;
     ReleaseGame();
     Pump();
+    for (const auto& [name, value] : m_savedEnvironment) {
+        if (value.empty())
+            wxUnsetEnv(name);
+        else
+            wxSetEnv(name, value);
+    }
+    if (!m_savedEnvironment.empty())
+        wxTranslations::Set(nullptr);  // the tests that follow read English
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+void klGameTest::SetPlayersLanguage(const wxString& language, const wxString& lang)
+{
+    const std::pair<const char*, wxString> wanted[] = {
+        {"LANGUAGE", language}, {"LANG", lang}, {"LC_ALL", wxString()}, {"LC_MESSAGES", wxString()}};
+    for (const auto& [name, value] : wanted) {
+        wxString old;
+        if (m_savedEnvironment.size() < WXSIZEOF(wanted))
+            m_savedEnvironment.emplace_back(name, wxGetEnv(name, &old) ? old : wxString());
+        if (value.empty())
+            wxUnsetEnv(name);
+        else
+            wxSetEnv(name, value);
+    }
 }
 
 bool klGameTest::StartGame(const std::vector<wxString>& args)

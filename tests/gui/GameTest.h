@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <wx/string.h>
 
@@ -33,6 +34,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// The environment of a player who asks for language through LANGUAGE (empty: unset) and
+    /// lang through LANG, on a system without any locale but C.UTF-8; the next StartGame takes
+    /// it up as the game's start-up does. The test's end restores the English the tests speak.
+    void SetPlayersLanguage(const wxString& language, const wxString& lang = "C.UTF-8");
     /// Creates a new application object and runs its start-up with these command-line arguments
     /// (after the program path). Returns what start-up returned.
     bool StartGame(const std::vector<wxString>& args = {});
@@ -76,6 +81,7 @@ protected:
 private:
     void ReleaseGame();
 
+    std::vector<std::pair<wxString, wxString>> m_savedEnvironment;
     klApp* m_app = nullptr;
     wxAppConsole* m_standIn = nullptr;  // the application object between tests
     bool m_running = false;

@@ -143,6 +143,18 @@ protected:
     }
 };
 
+/// The same dialog for a player whose desktop speaks German.
+class PuzzlePropertiesInGerman : public PuzzleProperties
+{
+protected:
+    void SetUp() override
+    {
+        klGameTest::SetUp();
+        SetPlayersLanguage("de");
+        ASSERT_TRUE(StartGame());
+    }
+};
+
 } // namespace
 
 TEST_F(PuzzleProperties, TitleCountsThePiecesTheCutterMakes)
@@ -336,4 +348,31 @@ TEST_F(PuzzleProperties, UndecodablePictureOpensTheDialogAndTheCutterSaysWhyOnce
     EXPECT_EQ(Document(), nullptr);
     ASSERT_EQ(m_messages.GetTexts().size(), 1u);
     EXPECT_TRUE(m_messages.GetTexts()[0].StartsWith("Sorry, could not load jigsaw image")) << m_messages.GetTexts()[0];
+}
+
+TEST_F(PuzzlePropertiesInGerman, ChoicesAreShownTranslatedAndStoredAsTheSettingsFileSpellsThem)
+{
+    klSettings& settings = App().GetSettings();
+    settings.m_edgeEffect = "Smart Outline";
+    settings.m_initialLayout = "Random";
+    settings.m_timedPlayMode = "No timer";
+    auto dialog = Open(WritePicture("Harbour.png"));
+    const auto shown = [&dialog](int id) {
+        return wxDynamicCast(dialog->FindWindow(id), wxChoice)->GetStringSelection();
+    };
+    EXPECT_EQ(shown(Dialog::kEdgeStyleId), "Intelligente Kontur");
+    EXPECT_EQ(shown(Dialog::kLayoutId), wxString::FromUTF8("Zufällig"));
+    EXPECT_EQ(shown(Dialog::kTimerModeId), "Ohne Zeitmessung");
+    EXPECT_TRUE(Title(*dialog).StartsWith("Puzzle-Einstellungen: ")) << Title(*dialog);
+
+    Choose(*dialog, Dialog::kEdgeStyleId, "Kontur");
+    Choose(*dialog, Dialog::kLayoutId, "Raster");
+    Choose(*dialog, Dialog::kTimerModeId, "Gegen die Uhr");
+    dialog->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(dialog->FindWindow(Dialog::kDurationId)->IsEnabled());
+    Click(dialog->FindWindow(wxID_OK));
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(settings.m_edgeEffect, "Outline");
+    EXPECT_EQ(settings.m_initialLayout, "Grid");
+    EXPECT_EQ(settings.m_timedPlayMode, "Beat the clock");
 }

@@ -60,6 +60,8 @@ void UseScratchHome()
         setenv(var, dir.c_str(), 1);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The tests read the game's English texts, whatever language the machine speaks.
+    setenv("LANGUAGE", "en", 1);
 }
 
 }  // namespace

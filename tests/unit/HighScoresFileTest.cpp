@@ -1,4 +1,5 @@
 #include "FullDiskStream.h"
+#include "ScopedLocale.h"
 #include "TempDir.h"
 
 #include "formats/HighScoresFile.h"
@@ -107,4 +108,28 @@ TEST(HighScoresFile, SavesAndLoadsWithoutLosingTheOldTable)
     EXPECT_FALSE(saved);
     ASSERT_TRUE(table.Load(path));
     EXPECT_EQ(table.scores.size(), 3u) << "the old table survives a full disk";
+}
+
+// The table is the player's, not the locale's: a German desktop writes the dates as every
+// other one does, and reads them back.
+TEST(HighScoresFile, DatesAreWrittenAlikeWhateverThePlayersLocale)
+{
+    const klHighScoresFile table = SampleTable();
+    std::vector<std::uint8_t> plain;
+    {
+        klScopedLocale c("C");
+        plain = Serialise(table);
+    }
+    const std::string written(plain.begin(), plain.end());
+    EXPECT_NE(written.find("12/15/26"), std::string::npos);
+
+    klScopedLocale german("de_DE");
+    if (!german.IsOk())
+        GTEST_SKIP() << "localedef cannot make de_DE here";
+    ASSERT_EQ(wxDateTime(15, wxDateTime::Dec, 2026).Format("%x"), "15.12.2026") << "the locale is in use";
+    EXPECT_EQ(Serialise(table), plain);
+    klHighScoresFile read;
+    ASSERT_TRUE(read.Read(plain));
+    EXPECT_EQ(read.scores[0].date.FormatISODate(), "2026-12-15");
+    EXPECT_EQ(read.scores[1].date.FormatISODate(), "2024-02-29");
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedLocale.h"
 #include "play/HighScores.h"
 #include "play/HighScoresListCtrl.h"
 
@@ -60,4 +61,21 @@ TEST(HighScoresListCtrl, EachColumnSortsAscending)
             names.push_back(score->m_name);
         EXPECT_EQ(names, c.names) << "column " << c.column;
     }
+}
+
+TEST(HighScoresListCtrl, DatesAndPieceCountsAreWrittenAsThePlayersLocaleWritesThem)
+{
+    const wxDateTime date(15, wxDateTime::Dec, 2026);
+    {
+        klScopedLocale plain("C");
+        EXPECT_EQ(klHighScoresListCtrl::FormatDate(date), "12/15/26");
+        EXPECT_EQ(klHighScoresListCtrl::FormatPieces(1000), "1000");
+        EXPECT_EQ(klHighScoresListCtrl::FormatDate(wxDateTime()), "");
+    }
+    klScopedLocale german("de_DE");
+    if (!german.IsOk())
+        GTEST_SKIP() << "localedef cannot make de_DE here";
+    EXPECT_EQ(klHighScoresListCtrl::FormatDate(date), "15.12.2026");
+    EXPECT_EQ(klHighScoresListCtrl::FormatPieces(1000), "1.000");
+    EXPECT_EQ(klHighScoresListCtrl::FormatPieces(48), "48");
 }
