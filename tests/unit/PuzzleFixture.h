@@ -131,6 +131,19 @@ inline std::vector<std::uint8_t> ReadAll(const wxString& path)
     return bytes;
 }
 
+inline void WriteAll(const wxString& path, const std::vector<std::uint8_t>& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+inline bool SamePixels(const klRasterImage& a, const klRasterImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return false;
+    return std::equal(a.Data(), a.Data() + std::size_t(a.GetWidth()) * a.GetHeight(), b.Data());
+}
+
 /// A puzzle template of that kind holding the picture bytes as a BMP, as WritePicture makes them.
 inline wxString WriteTemplate(const TempFolder& temp, const wxString& name, std::int32_t kind,
                               const std::vector<std::uint8_t>& picture)

@@ -19,26 +19,9 @@ namespace {
 klPuzzleCanvas* const kTray1 = reinterpret_cast<klPuzzleCanvas*>(0x1000);
 klPuzzleCanvas* const kTray2 = reinterpret_cast<klPuzzleCanvas*>(0x2000);
 
-std::vector<std::uint8_t> ReadAll(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::vector<std::uint8_t> bytes(std::size_t(file.Length()));
-    file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
-void WriteAll(const wxString& path, const std::vector<std::uint8_t>& bytes)
-{
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
-
-bool SamePixels(const klRasterImage& a, const klRasterImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return false;
-    return std::equal(a.Data(), a.Data() + std::size_t(a.GetWidth()) * a.GetHeight(), b.Data());
-}
+using fixture::ReadAll;
+using fixture::SamePixels;
+using fixture::WriteAll;
 
 std::vector<int> Ids(const std::vector<klPuzzlePiece*>& pieces)
 {

@@ -21,18 +21,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void WriteAll(const wxString& path, const Bytes& bytes)
-{
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
-
-bool SamePixels(const klRasterImage& a, const klRasterImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return false;
-    return std::equal(a.Data(), a.Data() + std::size_t(a.GetWidth()) * a.GetHeight(), b.Data());
-}
+using fixture::SamePixels;
+using fixture::WriteAll;
 
 unsigned Brightness(klPixel p)
 {
