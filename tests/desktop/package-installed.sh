@@ -11,7 +11,7 @@ rm -rf "$root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
 missing=0
-for file in bin/mosaiko bin/mosaiko-cli \
+for file in games/mosaiko bin/mosaiko-cli \
             share/applications/org.mosaiko.Mosaiko.desktop \
             share/metainfo/org.mosaiko.Mosaiko.metainfo.xml \
             share/mime/packages/org.mosaiko.Mosaiko.xml \

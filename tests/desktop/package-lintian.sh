@@ -1,6 +1,6 @@
 #!/bin/sh
-# Debian's own checker finds no error in the package (packaging/lintian-overrides explains the
-# one it is told to leave); its warnings and notes are printed for the reader.
+# Debian's own checker finds no error in the package; its warnings and notes are printed for
+# the reader.
 # Usage: package-lintian.sh OUT (the folder package.sh filled)
 set -eu
 deb=$(ls "$1"/mosaiko_*.deb)
