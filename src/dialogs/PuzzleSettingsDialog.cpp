@@ -26,14 +26,6 @@ constexpr int kBackgroundStyleId = 2002;
 constexpr int kBackgroundButtonId = 2003;
 constexpr int kInitialLayoutId = 2005;
 
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* text : texts)
-        entries.Add(text);
-    return entries;
-}
-
 }  // namespace
 
 klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
@@ -55,7 +47,7 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
     m_pieceSize = AddChoice(grid, kPieceSizeId, _("Piece size:"), _("Allows you to set the piece size."),
                             _("Sets the piece size."));
     AddTextChoice(grid, kEdgeStyleId, _("Edge style:"),
-                  Entries({wxTRANSLATE("None"), wxTRANSLATE("Outline"), wxTRANSLATE("Smart Outline")}),
+                  klEdgeStyleEntries(),
                   &settings.m_edgeEffect,
                   _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                     "all pieces), Smart Outline (black outline only on unlocked edges)."),
@@ -63,8 +55,7 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
 
     auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
     m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
-                                    Entries({wxTRANSLATE("No timer"), wxTRANSLATE("Timed play"),
-                                             wxTRANSLATE("Beat the clock")}),
+                                    klTimerModeEntries(),
                                     &settings.m_timedPlayMode,
                                     _("No timer: take as long as you like. Timed play: show current elapsed time. Beat "
                                       "the clock: solve within the given time limit."),
@@ -77,14 +68,15 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
               _("Specify your 'Beat the clock' time limit."));
     timerRow->Add(m_minutes, wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
 
-    AddTextChoice(grid, kInitialLayoutId, _("Initial layout:"), Entries({wxTRANSLATE("Random"), wxTRANSLATE("Grid")}),
+    AddTextChoice(grid, kInitialLayoutId, _("Initial layout:"), klLayoutEntries(),
                   &settings.m_initialLayout,
                   _("Choose between grid and random piece layout when starting a new puzzle."),
                   _("Choose between grid and random piece layout when starting a new puzzle."));
 
     auto* backgroundRow = new wxBoxSizer(wxHORIZONTAL);
     m_backgroundStyle = AddTextChoice(grid, kBackgroundStyleId, _("Background style:"),
-                                      Entries({wxTRANSLATE("Bitmap"), wxTRANSLATE("Color"), wxTRANSLATE("Theme")}),
+                                      klTextChoiceEntries(
+                                          {wxTRANSLATE("Bitmap"), wxTRANSLATE("Color"), wxTRANSLATE("Theme")}),
                                       &settings.m_backgroundStyle,
                                       _("Choose between a plain colour, a tile bitmap, or a theme for the puzzle "
                                         "background."),

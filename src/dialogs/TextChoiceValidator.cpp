@@ -49,3 +49,26 @@ wxString klGetSelectedEntry(wxChoice* choice)
     const auto* validator = dynamic_cast<const klTextChoiceValidator*>(choice->GetValidator());
     return validator ? validator->GetSelectedEntry() : wxString();
 }
+
+wxArrayString klTextChoiceEntries(std::initializer_list<const char*> values)
+{
+    wxArrayString entries;
+    for (const char* value : values)
+        entries.Add(value);
+    return entries;
+}
+
+wxArrayString klEdgeStyleEntries()
+{
+    return klTextChoiceEntries({wxTRANSLATE("None"), wxTRANSLATE("Outline"), wxTRANSLATE("Smart Outline")});
+}
+
+wxArrayString klTimerModeEntries()
+{
+    return klTextChoiceEntries({wxTRANSLATE("No timer"), wxTRANSLATE("Timed play"), wxTRANSLATE("Beat the clock")});
+}
+
+wxArrayString klLayoutEntries()
+{
+    return klTextChoiceEntries({wxTRANSLATE("Random"), wxTRANSLATE("Grid")});
+}

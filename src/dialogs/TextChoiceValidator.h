@@ -3,6 +3,8 @@
 // the choice shows them translated, the setting keeps the English word, so the settings file
 // reads the same whatever language the player uses.
 
+#include <initializer_list>
+
 #include <wx/arrstr.h>
 #include <wx/validate.h>
 
@@ -38,3 +40,11 @@ wxChoice* klCreateTextChoice(wxWindow* parent, int id, wxString* setting, const 
 
 /// The setting's value a choice made by klCreateTextChoice shows, or "" when it shows none.
 wxString klGetSelectedEntry(wxChoice* choice);
+
+/// The entries of a text choice, in the order it lists them.
+wxArrayString klTextChoiceEntries(std::initializer_list<const char*> values);
+
+/// The values both the puzzle properties dialog and the settings dialog offer.
+wxArrayString klEdgeStyleEntries();
+wxArrayString klTimerModeEntries();
+wxArrayString klLayoutEntries();

@@ -101,11 +101,7 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
     const wxSizerFlags control = wxSizerFlags().Expand();
 
     grid.Add(new wxStaticText(this, wxID_STATIC, _("Edge style:")), label);
-    wxArrayString edgeStyles;
-    edgeStyles.Add(wxTRANSLATE("None"));
-    edgeStyles.Add(wxTRANSLATE("Outline"));
-    edgeStyles.Add(wxTRANSLATE("Smart Outline"));
-    wxChoice* edges = klCreateTextChoice(this, kEdgeStyleId, &m_settings.m_edgeEffect, edgeStyles);
+    wxChoice* edges = klCreateTextChoice(this, kEdgeStyleId, &m_settings.m_edgeEffect, klEdgeStyleEntries());
     klExplain(edges,
               _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                 "all pieces), Smart Outline (black outline only on unlocked edges)."),
@@ -113,10 +109,7 @@ void klPuzzlePropertiesDialog::AddLookChoices(wxSizer& grid)
     grid.Add(edges, control);
 
     grid.Add(new wxStaticText(this, wxID_STATIC, _("Initial layout:")), label);
-    wxArrayString layouts;
-    layouts.Add(wxTRANSLATE("Random"));
-    layouts.Add(wxTRANSLATE("Grid"));
-    wxChoice* layout = klCreateTextChoice(this, kLayoutId, &m_settings.m_initialLayout, layouts);
+    wxChoice* layout = klCreateTextChoice(this, kLayoutId, &m_settings.m_initialLayout, klLayoutEntries());
     klExplain(layout, _("Choose between grid and random piece layout when starting a new puzzle."),
               _("Choose between grid and random piece layout when starting a new puzzle."));
     grid.Add(layout, control);
@@ -127,11 +120,7 @@ wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
     // The box is named for the whole matter; its first choice is one of the modes.
     auto* title = new wxStaticBox(this, wxID_ANY, wxGETTEXT_IN_CONTEXT("timer box", "Timed play"));
     auto* box = new wxStaticBoxSizer(title, wxHORIZONTAL);
-    wxArrayString modes;
-    modes.Add(wxTRANSLATE("No timer"));
-    modes.Add(wxTRANSLATE("Timed play"));
-    modes.Add(wxTRANSLATE("Beat the clock"));
-    m_timerMode = klCreateTextChoice(this, kTimerModeId, &m_settings.m_timedPlayMode, modes);
+    m_timerMode = klCreateTextChoice(this, kTimerModeId, &m_settings.m_timedPlayMode, klTimerModeEntries());
     klExplain(m_timerMode,
               _("No timer: take as long as you like. Timed play: show current elapsed time. Beat the clock: solve "
                 "within the given time limit."),
