@@ -1,14 +1,16 @@
 #include "app/PuzzleView.h"
 
-#include <algorithm>
-
 #include <wx/cmdproc.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "app/App.h"
+#include "app/Completion.h"
+#include "dialogs/RestartDialog.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzleDocument.h"
-#include "model/PuzzlePiece.h"
+#include "play/PuzzleCommand.h"
 #include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"
 
@@ -19,6 +21,8 @@ wxBEGIN_EVENT_TABLE(klPuzzleView, wxView)
 wxEND_EVENT_TABLE()
 
 namespace {
+
+const int kRestartDialogId = 517;
 
 klPuzzle* PuzzleOf(wxDocument* document)
 {
@@ -35,7 +39,7 @@ bool klPuzzleView::OnCreate(wxDocument* doc, long)
     klPuzzleCanvas* trays[] = {m_mainFrame->GetTray1(), m_mainFrame->GetTray2()};
     for (klPuzzleCanvas* tray : trays) {
         tray->SetPuzzle(puzzle);
-        tray->SetView(this);
+        tray->SetHost(this);
     }
     SetFrame(m_mainFrame);
     Activate(true);
@@ -57,17 +61,15 @@ bool klPuzzleView::OnClose(bool)
 {
     if (!GetDocument()->Close())
         return false;
-    if (m_previewFrame) {
+    if (m_previewFrame)
         m_previewFrame->Close(true);
-        m_previewFrame = nullptr;
-    }
     if (m_mainFrame) {
         for (klPuzzleCanvas* tray : {m_mainFrame->GetTray1(), m_mainFrame->GetTray2()}) {
             tray->GetPieces().clear();
             tray->UnselectAll();
             tray->ReleaseBacking();
             tray->SetPuzzle(nullptr);
-            tray->SetView(nullptr);
+            tray->SetHost(nullptr);
         }
         m_mainFrame->SetCurrentTray(m_mainFrame->GetTray1());
         m_mainFrame->GetCurrentTray()->Refresh();
@@ -108,10 +110,11 @@ void klPuzzleView::ShowPreview()
     if (!puzzle)
         return;
     if (!m_previewFrame) {
-        const klSettings& settings = wxGetApp().GetSettings();
-        m_previewFrame = new klPreviewFrame(this, puzzle, wxGetApp().GetTopWindow(), klID_PREVIEW_FRAME,
-                                            _("Preview"), wxPoint(settings.m_previewX, settings.m_previewY),
-                                            wxSize(100, 100), wxCAPTION | wxCLOSE_BOX);
+        klSettings& settings = wxGetApp().GetSettings();
+        m_previewFrame = new klPreviewFrame(puzzle, settings, [this] { m_previewFrame = nullptr; },
+                                            wxGetApp().GetTopWindow(), klID_PREVIEW_FRAME, _("Preview"),
+                                            wxPoint(settings.m_previewX, settings.m_previewY), wxSize(100, 100),
+                                            wxCAPTION | wxCLOSE_BOX);
     }
     m_previewFrame->Show();
     m_previewFrame->Raise();
@@ -125,46 +128,6 @@ void klPuzzleView::OnShowPreview(wxCommandEvent&)
 klPuzzle& klPuzzleView::GetPuzzle()
 {
     return *PuzzleOf(GetDocument());
-}
-
-std::vector<klPuzzlePiece*> klPuzzleView::GetZOrder(klPuzzleCanvas* tray)
-{
-    return tray->GetPieces();
-}
-
-void klPuzzleView::SetZOrder(klPuzzleCanvas* tray, const std::vector<klPuzzlePiece*>& order)
-{
-    tray->SetZOrder(order);
-}
-
-void klPuzzleView::TakeOffTray(klPuzzlePiece* piece)
-{
-    klPuzzleCanvas* tray = piece->GetTray();
-    if (!tray)
-        return;
-    tray->GetTray().SetSelected(piece, false);
-    klPieceList& pieces = tray->GetPieces();
-    pieces.erase(std::remove(pieces.begin(), pieces.end(), piece), pieces.end());
-}
-
-void klPuzzleView::PutOnTray(klPuzzlePiece* piece)
-{
-    if (klPuzzleCanvas* tray = piece->GetTray())
-        tray->GetPieces().push_back(piece);
-}
-
-bool klPuzzleView::IsInSelection(const klPuzzlePiece* piece)
-{
-    const klPuzzleCanvas* tray = piece->GetTray();
-    if (!tray)
-        return false;
-    const klPieceList& selection = tray->GetSelection();
-    return std::find(selection.begin(), selection.end(), piece) != selection.end();
-}
-
-void klPuzzleView::RedrawArea(klPuzzleCanvas* tray, const klRect& rect)
-{
-    tray->RedrawArea(&rect);
 }
 
 void klPuzzleView::Modify()
@@ -181,4 +144,89 @@ void klPuzzleView::RestartClock()
 {
     if (auto* document = wxDynamicCast(GetDocument(), klPuzzleDocument))
         document->StartClock(false, true);
+}
+
+bool klPuzzleView::Submit(klPuzzleCommand* command)
+{
+    wxDocument* document = GetDocument();
+    wxCommandProcessor* processor = document ? document->GetCommandProcessor() : nullptr;
+    if (!command || !processor) {
+        delete command;
+        return false;
+    }
+    return processor->Submit(command);
+}
+
+klPuzzleCanvas* klPuzzleView::GetOtherTray(const klPuzzleCanvas* tray)
+{
+    if (!m_mainFrame)
+        return nullptr;
+    return m_mainFrame->GetTray1() == tray ? m_mainFrame->GetTray2() : m_mainFrame->GetTray1();
+}
+
+void klPuzzleView::ShowTray(klPuzzleCanvas* tray)
+{
+    if (m_mainFrame)
+        m_mainFrame->SetCurrentTray(tray);
+}
+
+bool klPuzzleView::IsGamePaused()
+{
+    return wxGetApp().IsGamePaused();
+}
+
+wxWindow* klPuzzleView::GetMessageParent()
+{
+    return wxGetApp().GetMainFrame();
+}
+
+wxMenu* klPuzzleView::GetPieceMenu()
+{
+    return wxGetApp().GetPieceMenu();
+}
+
+wxMenu* klPuzzleView::GetBackgroundMenu()
+{
+    return wxGetApp().GetBackgroundMenu();
+}
+
+const wxCursor& klPuzzleView::GetDragCursor()
+{
+    return wxGetApp().GetHandCursor();
+}
+
+klSettings& klPuzzleView::GetSettings()
+{
+    return wxGetApp().GetSettings();
+}
+
+void klPuzzleView::BlockCommands(bool block)
+{
+    if (!m_mainFrame)
+        return;
+    if (wxMenuBar* menus = m_mainFrame->GetMenuBar())
+        for (std::size_t i = 0; i < menus->GetMenuCount(); ++i)
+            menus->EnableTop(i, !block);
+    if (wxToolBar* toolbar = m_mainFrame->GetToolBar())
+        toolbar->Enable(!block);
+}
+
+bool klPuzzleView::ConfirmRestart()
+{
+    if (!wxGetApp().GetSettings().m_showRestartDialog)
+        return true;
+    klRestartDialog dialog(wxGetApp().GetTopWindow(), kRestartDialogId, wxGetApp().GetAppDisplayName());
+    return dialog.ShowModal() != klRestartDialog::kNo;
+}
+
+void klPuzzleView::PuzzleCompleted(klPuzzleCanvas& tray)
+{
+    klCompletion(tray).Run();
+}
+
+void klPuzzleView::StopClockAtFinish()
+{
+    // No congratulation and no score: the game finished the puzzle, not the player.
+    if (auto* document = wxDynamicCast(GetDocument(), klPuzzleDocument))
+        document->TakeFinishTime();
 }

@@ -1,31 +1,42 @@
 #pragma once
 // The one view of the open puzzle. It has no window of its own: the main frame's two trays show
-// the document's pieces, and the view ties them to the document while it is open. Undoable
-// piece commands change the game through it: the trays' stacking and selections, redraws, the
-// document's modified flag, sounds and the clock.
+// the document's pieces, and the view ties them to the document while it is open, as their host.
+// Undoable piece commands change the game through it (the trays' stacking and selections,
+// redraws, the document's modified flag, sounds and the clock), and the trays reach the rest of
+// the game through it: the command processor, the main frame, the menus, the preview and what
+// follows a finished puzzle.
 
 #include <wx/docview.h>
 
-#include "play/CommandHost.h"
+#include "play/TrayHost.h"
 
 class klMainFrame;
 class klPreviewFrame;
 
-class klPuzzleView : public wxView, public klCommandHost
+class klPuzzleView : public wxView, public klTrayHost
 {
 public:
     klPuzzleView() = default;
 
     klPuzzle& GetPuzzle() override;
-    std::vector<klPuzzlePiece*> GetZOrder(klPuzzleCanvas* tray) override;
-    void SetZOrder(klPuzzleCanvas* tray, const std::vector<klPuzzlePiece*>& order) override;
-    void TakeOffTray(klPuzzlePiece* piece) override;
-    void PutOnTray(klPuzzlePiece* piece) override;
-    bool IsInSelection(const klPuzzlePiece* piece) override;
-    void RedrawArea(klPuzzleCanvas* tray, const klRect& rect) override;
     void Modify() override;
     void PlaySound(const wxString& eventName) override;
     void RestartClock() override;
+
+    bool Submit(klPuzzleCommand* command) override;
+    klPuzzleCanvas* GetOtherTray(const klPuzzleCanvas* tray) override;
+    void ShowTray(klPuzzleCanvas* tray) override;
+    void ShowPreview() override;
+    bool IsGamePaused() override;
+    wxWindow* GetMessageParent() override;
+    wxMenu* GetPieceMenu() override;
+    wxMenu* GetBackgroundMenu() override;
+    const wxCursor& GetDragCursor() override;
+    klSettings& GetSettings() override;
+    void BlockCommands(bool block) override;
+    bool ConfirmRestart() override;
+    void PuzzleCompleted(klPuzzleCanvas& tray) override;
+    void StopClockAtFinish() override;
 
     void OnDraw(wxDC* dc) override;
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
@@ -33,12 +44,8 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow = true) override;
 
-    /// Shows the preview of the puzzle's picture, creating it on first request.
-    void ShowPreview();
     /// The open preview, or null.
     klPreviewFrame* GetPreviewFrame() const { return m_previewFrame; }
-    /// Called by the preview as it closes.
-    void ForgetPreview() { m_previewFrame = nullptr; }
 
 private:
     void OnShowPreview(wxCommandEvent& event);

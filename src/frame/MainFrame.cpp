@@ -255,8 +255,12 @@ void klMainFrame::OnShowTray(wxCommandEvent& event)
     const bool fromToolBar = dynamic_cast<wxToolBar*>(event.GetEventObject()) != nullptr;
     if (tray == m_currentTray && !fromToolBar)
         return;
-    if (m_currentTray)
-        m_currentTray->ShowOtherTray();
+    ShowOtherTray();
+}
+
+void klMainFrame::ShowOtherTray()
+{
+    SetCurrentTray(m_currentTray == m_tray1 ? m_tray2 : m_tray1);
 }
 
 void klMainFrame::OnUpdateShowTray(wxUpdateUIEvent& event)
@@ -267,8 +271,7 @@ void klMainFrame::OnUpdateShowTray(wxUpdateUIEvent& event)
 
 void klMainFrame::OnToggleTray(wxCommandEvent&)
 {
-    if (m_currentTray)
-        m_currentTray->ShowOtherTray();
+    ShowOtherTray();
 }
 
 void klMainFrame::OnFullScreen(wxCommandEvent&)

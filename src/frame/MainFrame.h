@@ -54,6 +54,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
+    void ShowOtherTray();
     void OnShowTray(wxCommandEvent& event);
     void OnUpdateShowTray(wxUpdateUIEvent& event);
     void OnToggleTray(wxCommandEvent& event);

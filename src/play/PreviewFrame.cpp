@@ -1,10 +1,6 @@
 #include "play/PreviewFrame.h"
 
-#include <wx/image.h>
-#include <wx/log.h>
-
-#include "app/App.h"
-#include "app/PuzzleView.h"
+#include "frame/Settings.h"
 #include "model/Puzzle.h"
 #include "play/PreviewPanel.h"
 
@@ -22,24 +18,21 @@ const int kPanelId = 503;
 
 } // namespace
 
-klPreviewFrame::klPreviewFrame(klPuzzleView* view, klPuzzle* puzzle, wxWindow* parent, wxWindowID id,
-                               const wxString& title, const wxPoint& pos, const wxSize& size, long style)
-    : wxMiniFrame(parent, id, title, pos, size, style | wxFRAME_TOOL_WINDOW | wxRESIZE_BORDER), m_view(view),
-      m_puzzle(puzzle)
+klPreviewFrame::klPreviewFrame(klPuzzle* puzzle, klSettings& settings, std::function<void()> closed,
+                               wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxMiniFrame(parent, id, title, pos, size, style | wxFRAME_TOOL_WINDOW | wxRESIZE_BORDER), m_puzzle(puzzle),
+      m_settings(settings), m_closed(std::move(closed))
 {
     m_panel = new klPreviewPanel(this, kPanelId, puzzle);
-    const int width = wxGetApp().GetSettings().m_previewSize;
+    const int width = m_settings.m_previewSize;
     SetPreviewWidth(width, false);
     m_panel->RebuildPicture(m_zoom);
     SetPreviewWidth(width, true);
 
-    wxLogNull quiet;  // without the icon the desktop's own stands in
-    const wxImage icon(wxGetApp().MakeProgramPath("icons/klompador_icn.png"));
-    if (icon.IsOk()) {
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(wxBitmap(icon));
-        SetIcon(frameIcon);
-    }
+    // Without an icon on the parent the desktop's own stands in.
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(top->GetIcons());
 }
 
 void klPreviewFrame::SetPreviewWidth(int width, bool resize)
@@ -48,7 +41,7 @@ void klPreviewFrame::SetPreviewWidth(int width, bool resize)
     const klPreviewScale scale = klComputePreviewScale(picture.x, width);
     m_zoom = scale.zoom;
     m_width = scale.width;
-    wxGetApp().GetSettings().m_previewSize = m_width;
+    m_settings.m_previewSize = m_width;
     if (!resize)
         return;
     // GTK shrinks only a resizable window, so the frame is one whose smallest and largest
@@ -71,12 +64,11 @@ void klPreviewFrame::Zoom(bool larger)
 
 void klPreviewFrame::OnClose(wxCloseEvent&)
 {
-    if (m_view)
-        m_view->ForgetPreview();
-    klSettings& settings = wxGetApp().GetSettings();
+    if (m_closed)
+        m_closed();
     const wxPoint position = GetPosition();
-    settings.m_previewX = position.x;
-    settings.m_previewY = position.y;
+    m_settings.m_previewX = position.x;
+    m_settings.m_previewY = position.y;
     Destroy();
 }
 

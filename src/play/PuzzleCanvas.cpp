@@ -1,14 +1,12 @@
 #include "play/PuzzleCanvas.h"
 
-#include "app/PuzzleView.h"
-#include "frame/MainFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterDrawing.h"
 #include "platform/TimeStamp.h"
 #include "play/PuzzleCommand.h"
+#include "play/TrayHost.h"
 #include "play/TrayOverlay.h"
 
-#include <wx/cmdproc.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
@@ -45,26 +43,21 @@ void klPuzzleCanvas::SetPuzzle(klPuzzle* puzzle)
 
 klCommandHost* klPuzzleCanvas::GetCommandHost() const
 {
-    return m_view;
+    return m_host;
 }
 
 bool klPuzzleCanvas::Submit(klPuzzleCommand* command)
 {
-    wxDocument* document = m_view ? m_view->GetDocument() : nullptr;
-    wxCommandProcessor* processor = document ? document->GetCommandProcessor() : nullptr;
-    if (!command || !processor) {
+    if (!command || !m_host) {
         delete command;
         return false;
     }
-    return processor->Submit(command);
+    return m_host->Submit(command);
 }
 
 klPuzzleCanvas* klPuzzleCanvas::GetOtherTray() const
 {
-    auto* frame = dynamic_cast<klMainFrame*>(GetParent());
-    if (!frame)
-        return nullptr;
-    return frame->GetTray1() == this ? frame->GetTray2() : frame->GetTray1();
+    return m_host ? m_host->GetOtherTray(this) : nullptr;
 }
 
 klRect klPuzzleCanvas::GetClientArea() const
@@ -142,9 +135,8 @@ void klPuzzleCanvas::UnselectAll()
 
 void klPuzzleCanvas::ShowOtherTray()
 {
-    auto* frame = dynamic_cast<klMainFrame*>(GetParent());
-    if (frame)
-        frame->SetCurrentTray(GetOtherTray());
+    if (klPuzzleCanvas* other = GetOtherTray())
+        m_host->ShowTray(other);
 }
 
 void klPuzzleCanvas::OnPaint(wxPaintEvent&)
@@ -210,8 +202,8 @@ void klPuzzleCanvas::OnChar(wxKeyEvent& event)
         break;
     }
     case 'p':
-        if (m_view)
-            m_view->ShowPreview();
+        if (m_host)
+            m_host->ShowPreview();
         break;
     default:
         event.Skip();

@@ -12,7 +12,7 @@
 
 class klCommandHost;
 class klPuzzleCommand;
-class klPuzzleView;
+class klTrayHost;
 class klTrayOverlay;
 
 class klPuzzleCanvas : public wxWindow
@@ -32,14 +32,15 @@ public:
     /// Painted over the backing image until cleared with null; not owned.
     void SetOverlay(klTrayOverlay* overlay) { m_overlay = overlay; }
 
-    /// The view of the open puzzle, through which commands reach its document; null when none.
-    void SetView(klPuzzleView* view) { m_view = view; }
-    /// What commands on this tray's pieces change the game through; null without a view.
+    /// The game around the tray while a puzzle is open (not owned); null when none is.
+    void SetHost(klTrayHost* host) { m_host = host; }
+    klTrayHost* GetHost() const { return m_host; }
+    /// What commands on this tray's pieces change the game through; null without a host.
     klCommandHost* GetCommandHost() const;
-    /// Hands command to the document's command processor, which does it and keeps it for Undo;
-    /// without a view (or for null) nothing happens and the command is deleted.
+    /// Hands command to the host, which does it and keeps it for Undo; without a host (or for
+    /// null) nothing happens and the command is deleted.
     bool Submit(klPuzzleCommand* command);
-    /// The main frame's other tray, or null outside the main frame.
+    /// The other tray, or null without a host.
     klPuzzleCanvas* GetOtherTray() const;
 
     klTray& GetTray() { return m_tray; }
@@ -71,7 +72,7 @@ public:
     void SelectAll();
     void UnselectAll();
 
-    /// Shows the main frame's other tray instead of this one.
+    /// Shows the other tray instead of this one.
     void ShowOtherTray();
 
     /// Ends whatever press, drag or rubber band is under way at point; a drag drops there.
@@ -100,7 +101,7 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     klTray m_tray;
-    klPuzzleView* m_view = nullptr;
+    klTrayHost* m_host = nullptr;
     klTrayMouse m_mouse{*this};
     klTrayCommands m_commands{*this};
     klTrayAssist m_assist{*this};

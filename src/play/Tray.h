@@ -33,6 +33,7 @@ public:
     klPuzzleCanvas* GetOwner() const { return m_owner; }
     /// Pieces are drawn through blitter; null draws them directly (the same pixels).
     void SetBlitter(klMaskedBlitter* blitter) { m_blitter = blitter; }
+    klMaskedBlitter* GetBlitter() const { return m_blitter; }
 
     void SetBackground(const klTrayBackground& background) { m_background = background; }
     const klTrayBackground& GetBackground() const { return m_background; }

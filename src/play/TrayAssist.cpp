@@ -2,18 +2,12 @@
 
 #include <random>
 
-#include <wx/menu.h>
-#include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/App.h"
-#include "dialogs/RestartDialog.h"
 #include "frame/CommandIds.h"
-#include "frame/MainFrame.h"
 #include "frame/Settings.h"
 #include "model/NewPuzzle.h"
 #include "model/Puzzle.h"
-#include "model/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"
 #include "play/CommandHost.h"
@@ -21,13 +15,13 @@
 #include "play/AutocompleteTimer.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
+#include "play/TrayHost.h"
 
 namespace {
 
 /// Flashing blinks twice, 100 milliseconds each way.
 constexpr int kFlashPasses = 2;
 constexpr int kFlashPause = 100;
-constexpr int kRestartDialogId = 517;
 
 /// The border or corners each Show Edge entry flashes.
 int EdgeKind(int id)
@@ -156,7 +150,7 @@ void klTrayAssist::ShowEdge(int kind)
 
 bool klTrayAssist::StartAutocomplete()
 {
-    klCommandHost* host = m_canvas.GetCommandHost();
+    klTrayHost* host = m_canvas.GetHost();
     if (!host || !m_canvas.GetPuzzle() || IsAutocompleteRunning())
         return false;
     wxBusyCursor busy;
@@ -166,7 +160,7 @@ bool klTrayAssist::StartAutocomplete()
     m_timer = std::make_unique<klAutocompleteTimer>(*this);
     if (!m_timer->Start(klAutocompleteTimer::kInterval)) {
         klShowMessage(_("Sorry, there were insufficient resources to start puzzle auto-completion."),
-                      wxGetApp().GetAppDisplayName(), wxOK | wxICON_INFORMATION, wxGetApp().GetMainFrame());
+                      wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, host->GetMessageParent());
         m_timer.reset();
         m_autocomplete.reset();
         return false;
@@ -192,24 +186,17 @@ bool klTrayAssist::StopAutocomplete()
     m_timer.reset();
     BlockCommands(false);
     std::unique_ptr<klAutocomplete> autocomplete = std::move(m_autocomplete);
-    klCommandHost* host = m_canvas.GetCommandHost();
+    klTrayHost* host = m_canvas.GetHost();
     if (!host || !m_canvas.GetPuzzle())
         return false;
     bool completed = false;
     klPuzzleCommand* command = autocomplete->Finish(completed);
     if (completed) {
-        StopClockAtFinish();
+        host->StopClockAtFinish();
         host->PlaySound("Finish Puzzle");
     }
     m_canvas.Submit(command);
     return true;
-}
-
-void klTrayAssist::StopClockAtFinish()
-{
-    // No congratulation and no score: the game finished the puzzle, not the player.
-    if (auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument))
-        document->TakeFinishTime();
 }
 
 void klTrayAssist::BlockCommands(bool block)
@@ -220,27 +207,16 @@ void klTrayAssist::BlockCommands(bool block)
         m_runningCommand.emplace();
     else
         m_runningCommand.reset();
-    auto* frame = dynamic_cast<klMainFrame*>(m_canvas.GetParent());
-    if (!frame)
-        return;
-    if (wxMenuBar* menus = frame->GetMenuBar())
-        for (std::size_t i = 0; i < menus->GetMenuCount(); ++i)
-            menus->EnableTop(i, !block);
-    if (wxToolBar* toolbar = frame->GetToolBar())
-        toolbar->Enable(!block);
+    if (klTrayHost* host = m_canvas.GetHost())
+        host->BlockCommands(block);
 }
 
 void klTrayAssist::Restart()
 {
-    klCommandHost* host = m_canvas.GetCommandHost();
-    if (!host || !m_canvas.GetPuzzle())
+    klTrayHost* host = m_canvas.GetHost();
+    if (!host || !m_canvas.GetPuzzle() || !host->ConfirmRestart())
         return;
-    klSettings& settings = wxGetApp().GetSettings();
-    if (settings.m_showRestartDialog) {
-        klRestartDialog dialog(wxGetApp().GetTopWindow(), kRestartDialogId, wxGetApp().GetAppDisplayName());
-        if (dialog.ShowModal() == klRestartDialog::kNo)
-            return;
-    }
+    const klSettings& settings = host->GetSettings();
     m_canvas.Submit(
         Rules().Restart(klPuzzle::EdgeEffectFromName(settings.m_edgeEffect), settings.m_initialLayout == "Random"));
     m_canvas.RedrawArea();

@@ -54,8 +54,6 @@ public:
 private:
     klArrangeRules Rules();
     bool HasPieces() const;
-    /// A finished timed puzzle keeps its time and its clock stops.
-    void StopClockAtFinish();
     /// No command runs while autocomplete does; the menus and the toolbar show it.
     void BlockCommands(bool block);
 

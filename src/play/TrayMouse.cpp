@@ -7,17 +7,17 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include "app/App.h"
 #include "frame/CommandGuard.h"
-#include "frame/MainFrame.h"
+#include "frame/Settings.h"
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"
 #include "play/CommandHost.h"
-#include "play/Completion.h"
 #include "play/DropRules.h"
+#include "play/MaskedBlitter.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
+#include "play/TrayHost.h"
 
 namespace {
 
@@ -74,10 +74,11 @@ void klTrayMouse::OnMouse(wxMouseEvent& event)
 
 bool klTrayMouse::RefusePausedPress(const wxMouseEvent& event)
 {
-    if (!(event.LeftDown() || event.RightDown()) || !wxGetApp().IsGamePaused())
+    klTrayHost* host = m_canvas.GetHost();
+    if (!(event.LeftDown() || event.RightDown()) || !host || !host->IsGamePaused())
         return false;
     klShowMessage(_("The puzzle is currently paused.\nPlease left-click on the timer display to resume play."),
-                  wxGetApp().GetAppDisplayName(), wxOK | wxICON_INFORMATION, wxGetApp().GetMainFrame());
+                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, host->GetMessageParent());
     return true;
 }
 
@@ -112,7 +113,7 @@ void klTrayMouse::PressPiece(klPuzzlePiece* piece, const wxPoint& point)
     m_canvas.GetTray().RaiseToTop(m_dragList);
     m_dragRect = klTray::BoundingRect(m_dragList);
     m_dragImage = std::make_unique<klDragImage>(*m_canvas.GetPuzzle(), m_dragList, m_dragRect,
-                                                wxGetApp().GetSettings().m_quickDragMode, &wxGetApp().GetBlitter());
+                                                QuickDrag(), m_canvas.GetTray().GetBlitter());
 }
 
 void klTrayMouse::OnRightDown(const wxPoint& point, bool ctrl)
@@ -136,7 +137,10 @@ void klTrayMouse::OnRightUp(const wxPoint& point, bool ctrl)
     if (ctrl)
         return;
     m_contextPiece = m_canvas.PieceAt(point);
-    wxMenu* menu = m_contextPiece ? wxGetApp().GetPieceMenu() : wxGetApp().GetBackgroundMenu();
+    klTrayHost* host = m_canvas.GetHost();
+    if (!host)
+        return;
+    wxMenu* menu = m_contextPiece ? host->GetPieceMenu() : host->GetBackgroundMenu();
     if (menu)
         m_canvas.PopupMenu(menu, point.x - 10, point.y - 2);
 }
@@ -176,7 +180,8 @@ void klTrayMouse::StartDragging(const wxPoint& point)
             return;
         }
     m_state = kDragging;
-    m_canvas.SetCursor(wxGetApp().GetHandCursor());
+    if (klTrayHost* host = m_canvas.GetHost())
+        m_canvas.SetCursor(host->GetDragCursor());
     for (klPuzzlePiece* piece : m_dragList)
         piece->SetVisible(false);
     // The backing image stops showing the pieces; the drag image shows them instead.
@@ -206,7 +211,8 @@ void klTrayMouse::FinishDrag(const wxPoint& point, bool fromRightButton)
 {
     if (m_canvas.GetAssist().IsAutocompleteRunning())
         return;
-    wxGetApp().GetBlitter().EmptyContextCache();
+    if (klMaskedBlitter* blitter = m_canvas.GetTray().GetBlitter())
+        blitter->EmptyContextCache();
     m_canvas.SetCursor(wxCursor(wxCURSOR_HAND));
     switch (m_state) {
     case kIdle:
@@ -270,8 +276,8 @@ void klTrayMouse::Drop(const wxPoint& point)
             break;
         }
     EndPieceDrag();
-    if (completing)
-        klCompletion(m_canvas).Run();
+    if (completing && m_canvas.GetHost())
+        m_canvas.GetHost()->PuzzleCompleted(m_canvas);
 }
 
 void klTrayMouse::SelectInsideBand()
@@ -335,6 +341,12 @@ void klTrayMouse::Release()
 {
     if (m_canvas.HasCapture())
         m_canvas.ReleaseMouse();
+}
+
+bool klTrayMouse::QuickDrag() const
+{
+    klTrayHost* host = m_canvas.GetHost();
+    return host && host->GetSettings().m_quickDragMode;
 }
 
 wxPoint klTrayMouse::ClampToClient(const wxPoint& point) const

@@ -61,6 +61,8 @@ private:
 
     void Capture();
     void Release();
+    /// Whether dragged pieces are drawn in the quick way (the player's preference).
+    bool QuickDrag() const;
     /// point held inside the client area, edges included.
     wxPoint ClampToClient(const wxPoint& point) const;
     /// Repaints rects of the window at once, with whatever overlay is set.

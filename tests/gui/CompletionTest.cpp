@@ -11,7 +11,7 @@
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/PuzzlePiece.h"
-#include "play/Completion.h"
+#include "app/Completion.h"
 #include "play/CompletionDialog.h"
 #include "play/CompletionPicture.h"
 #include "play/HighScores.h"

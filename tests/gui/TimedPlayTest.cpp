@@ -5,7 +5,7 @@
 #include "TimedGame.h"
 #include "app/DocManager.h"
 #include "model/PuzzlePiece.h"
-#include "play/Completion.h"
+#include "app/Completion.h"
 #include "play/PuzzleCanvas.h"
 
 using TimedPlay = klTimedGameTest;

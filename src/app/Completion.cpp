@@ -1,4 +1,4 @@
-#include "play/Completion.h"
+#include "app/Completion.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
