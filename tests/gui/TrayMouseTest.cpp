@@ -1,5 +1,7 @@
-// The mouse on a tray in the running game: real drags through the X server, and the press,
-// click, band and right-button gestures driven through the tray's own mouse handler.
+// The mouse on a tray: real drags through the X server, and the press, click, band and
+// right-button gestures driven through the tray's own mouse handler. The trays stand on their own
+// with a test host; the gestures whose effect reaches beyond the trays (the main frame's menus,
+// the clock, the finished puzzle) run in the whole game.
 #include <wx/cmdproc.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -9,6 +11,7 @@
 #include <wx/utils.h>
 
 #include "PuzzleGameTest.h"
+#include "TestTrayHost.h"
 #include "app/App.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -26,36 +29,64 @@ wxPoint CellCentre(const klPuzzlePiece* piece)
     return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
 }
 
-class TrayMouseTest : public klPuzzleGameTest
+// Only pieces 0, 1 (its right neighbour) and the first piece of the second row are left on tray,
+// far from each other; the rest lie on other. Returns the piece of the second row.
+klPuzzlePiece* KeepThree(klPuzzle& puzzle, klPuzzleCanvas* tray, klPuzzleCanvas* other)
+{
+    klPuzzlePiece* below = puzzle.GetPiece(puzzle.GetColumns());
+    klPieceList kept, moved;
+    for (klPuzzlePiece* piece : tray->GetPieces()) {
+        if (piece == puzzle.GetPiece(0) || piece == puzzle.GetPiece(1) || piece == below) {
+            kept.push_back(piece);
+        } else {
+            piece->SetTray(other);
+            moved.push_back(piece);
+        }
+    }
+    tray->SetZOrder(kept);
+    other->SetZOrder(moved);
+    puzzle.GetPiece(0)->SetPosition(wxPoint(60, 60));
+    puzzle.GetPiece(1)->SetPosition(wxPoint(400, 300));
+    below->SetPosition(wxPoint(60, 400));
+    tray->RedrawArea();
+    return below;
+}
+
+void Mouse(klPuzzleCanvas* tray, wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    event.SetEventObject(tray);
+    event.m_leftDown = left;
+    event.m_controlDown = ctrl;
+    tray->GetEventHandler()->ProcessEvent(event);
+}
+
+// Presses at from, moves in two steps to to and releases there, as the player would.
+void SyntheticDrag(klPuzzleCanvas* tray, const wxPoint& from, const wxPoint& to)
+{
+    Mouse(tray, wxEVT_LEFT_DOWN, from, true);
+    Mouse(tray, wxEVT_MOTION, (from + to) / 2, true);
+    Mouse(tray, wxEVT_MOTION, to, true);
+    Mouse(tray, wxEVT_LEFT_UP, to);
+}
+
+// The sound a command plays on Do (or Undo).
+wxString SoundOf(const klPuzzleCommand* command, bool undo)
+{
+    for (std::size_t i = 0; command && i < command->GetRecordCount(); ++i)
+        if (command->GetRecord(i).GetKind() == klCHANGE_SOUNDS)
+            return command->GetRecord(i).GetSound(undo);
+    return wxString();
+}
+
+class TrayMouse : public klTrayTest
 {
 protected:
-    // Only pieces 0, 1 (its right neighbour) and the first piece of the second row are left on
-    // Tray 1, far from each other; the rest lie on Tray 2.
     void SetUp() override
     {
-        klPuzzleGameTest::SetUp();
-        other = Frame().GetTray2();
-        Frame().Raise();
-
-        const int columns = puzzle->GetColumns();
-        ASSERT_GT(puzzle->GetRows(), 1);
-        below = puzzle->GetPiece(columns);
-        klPieceList kept, moved;
-        for (klPuzzlePiece* piece : tray->GetPieces()) {
-            if (piece == Piece(0) || piece == Piece(1) || piece == below) {
-                kept.push_back(piece);
-            } else {
-                piece->SetTray(other);
-                moved.push_back(piece);
-            }
-        }
-        tray->SetZOrder(kept);
-        other->SetZOrder(moved);
-        Piece(0)->SetPosition(wxPoint(60, 60));
-        Piece(1)->SetPosition(wxPoint(400, 300));
-        below->SetPosition(wxPoint(60, 400));
-        tray->RedrawArea();
-        document->GetCommandProcessor()->ClearCommands();
+        StartTrays(4, 3);
+        below = KeepThree(*puzzle, tray, other);
     }
 
     // What the window shows, read back once the pending repaint has reached the X server.
@@ -97,6 +128,10 @@ protected:
         Mouse(wxEVT_RIGHT_DOWN, point);
         Mouse(wxEVT_RIGHT_UP, point);
     }
+    struct UiState {
+        bool enabled;
+        bool checked;
+    };
     UiState QueryTray(int id)
     {
         wxUpdateUIEvent event(id);
@@ -112,42 +147,19 @@ protected:
         const klPuzzlePiece* second = puzzle->GetPiece(1);
         return first->GetPosition() + second->GetHomePosition() - first->GetHomePosition();
     }
-
     void Mouse(wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
     {
-        wxMouseEvent event(type);
-        event.SetPosition(point);
-        event.SetEventObject(tray);
-        event.m_leftDown = left;
-        event.m_controlDown = ctrl;
-        tray->GetEventHandler()->ProcessEvent(event);
+        ::Mouse(tray, type, point, left, ctrl);
     }
+    void SyntheticDrag(const wxPoint& from, const wxPoint& to) { ::SyntheticDrag(tray, from, to); }
 
-    // Presses at from, moves in two steps to to and releases there, as the player would.
-    void SyntheticDrag(const wxPoint& from, const wxPoint& to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from, true);
-        Mouse(wxEVT_MOTION, (from + to) / 2, true);
-        Mouse(wxEVT_MOTION, to, true);
-        Mouse(wxEVT_LEFT_UP, to);
-    }
-
-    wxCommandProcessor& Commands() { return *document->GetCommandProcessor(); }
+    wxCommandProcessor& Commands() { return host->commands; }
     const klPuzzleCommand* LastCommand() { return wxDynamicCast(Commands().GetCurrentCommand(), klPuzzleCommand); }
-    // The sound a command plays on Do (or Undo).
-    wxString SoundOf(const klPuzzleCommand* command, bool undo)
-    {
-        for (std::size_t i = 0; command && i < command->GetRecordCount(); ++i)
-            if (command->GetRecord(i).GetKind() == klCHANGE_SOUNDS)
-                return command->GetRecord(i).GetSound(undo);
-        return wxString();
-    }
 
-    klPuzzleCanvas* other = nullptr;
     klPuzzlePiece* below = nullptr;
 };
 
-TEST_F(TrayMouseTest, RealDragSnapsNinePixelsOffButNotTen)
+TEST_F(TrayMouse, RealDragSnapsNinePixelsOffButNotTen)
 {
     wxUIActionSimulator mouse;
     for (const int off : {10, 9}) {
@@ -183,18 +195,18 @@ TEST_F(TrayMouseTest, RealDragSnapsNinePixelsOffButNotTen)
 
         if (snaps) {
             const klPuzzleCommand* connecting = LastCommand();
-            SendCommand(wxID_UNDO);
+            Commands().Undo();
             EXPECT_EQ(dragged->GetPosition(), start);
             EXPECT_FALSE(dragged->IsConnected());
             EXPECT_EQ(SoundOf(connecting, true), "Disconnect Piece");
-            SendCommand(wxID_REDO);
+            Commands().Redo();
             EXPECT_EQ(dragged->GetPosition(), PlaceBesideFirst());
             EXPECT_TRUE(dragged->IsConnected() && Piece(0)->IsConnected());
         }
     }
 }
 
-TEST_F(TrayMouseTest, ClickWithoutMovingOnlyRestacks)
+TEST_F(TrayMouse, ClickWithoutMovingOnlyRestacks)
 {
     const wxPoint before = Piece(0)->GetPosition();
     const wxPoint press = CellCentre(Piece(0));
@@ -209,7 +221,7 @@ TEST_F(TrayMouseTest, ClickWithoutMovingOnlyRestacks)
     EXPECT_FALSE(tray->IsDragging());
 }
 
-TEST_F(TrayMouseTest, DraggedPiecesFollowThePointerAndLeaveNothingBehind)
+TEST_F(TrayMouse, DraggedPiecesFollowThePointerAndLeaveNothingBehind)
 {
     klPuzzlePiece* piece = Piece(1);
     const wxPoint press = CellCentre(piece);
@@ -234,7 +246,7 @@ TEST_F(TrayMouseTest, DraggedPiecesFollowThePointerAndLeaveNothingBehind)
     EXPECT_EQ(Mismatches(Screen()), 0);
 }
 
-TEST_F(TrayMouseTest, LockedGroupIsNeitherDraggedNorTransferred)
+TEST_F(TrayMouse, LockedGroupIsNeitherDraggedNorTransferred)
 {
     Connect(Piece(0), Piece(1));
     Piece(1)->SetPosition(PlaceBesideFirst());
@@ -270,7 +282,7 @@ TEST_F(TrayMouseTest, LockedGroupIsNeitherDraggedNorTransferred)
     EXPECT_TRUE(tray->GetSelection().empty());
 }
 
-TEST_F(TrayMouseTest, RubberBandSelectsOnlyWholeCells)
+TEST_F(TrayMouse, RubberBandSelectsOnlyWholeCells)
 {
     const wxSize cell = Piece(0)->GetCellSize();
     const wxPoint corner = Piece(0)->GetPosition() - wxPoint(4, 4);
@@ -293,7 +305,7 @@ TEST_F(TrayMouseTest, RubberBandSelectsOnlyWholeCells)
     EXPECT_TRUE(tray->GetSelection().empty());
 }
 
-TEST_F(TrayMouseTest, PieceMenuFollowsThePieceAndUnlockBreaksTheSelectedGroups)
+TEST_F(TrayMouse, PieceMenuFollowsThePieceAndUnlockBreaksTheSelectedGroups)
 {
     Connect(Piece(0), Piece(1));
     Connect(Piece(0), below);
@@ -318,12 +330,40 @@ TEST_F(TrayMouseTest, PieceMenuFollowsThePieceAndUnlockBreaksTheSelectedGroups)
         EXPECT_FALSE(piece->IsConnected()) << piece->GetId();
     EXPECT_EQ(SoundOf(LastCommand(), false), "Disconnect Piece");
 
-    SendCommand(wxID_UNDO);
+    Commands().Undo();
     EXPECT_TRUE(Piece(1)->IsConnected() && below->IsConnected());
     EXPECT_EQ(Piece(0)->IsConnected(Piece(0)->IndexOfNeighbour(*below)), true);
 }
 
-TEST_F(TrayMouseTest, EditMenuActsOnTheShownTray)
+// The same trays in the running game, for what the main frame, the clock and the finished puzzle
+// add to a gesture.
+class TrayMouseInGame : public klPuzzleGameTest
+{
+protected:
+    void SetUp() override
+    {
+        klPuzzleGameTest::SetUp();
+        other = Frame().GetTray2();
+        Frame().Raise();
+        ASSERT_GT(puzzle->GetRows(), 1);
+        below = KeepThree(*puzzle, tray, other);
+        document->GetCommandProcessor()->ClearCommands();
+    }
+    void Mouse(wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
+    {
+        ::Mouse(tray, type, point, left, ctrl);
+    }
+    void SyntheticDrag(const wxPoint& from, const wxPoint& to) { ::SyntheticDrag(tray, from, to); }
+    const klPuzzleCommand* LastCommand()
+    {
+        return wxDynamicCast(document->GetCommandProcessor()->GetCurrentCommand(), klPuzzleCommand);
+    }
+
+    klPuzzleCanvas* other = nullptr;
+    klPuzzlePiece* below = nullptr;
+};
+
+TEST_F(TrayMouseInGame, EditMenuActsOnTheShownTray)
 {
     EXPECT_FALSE(QueryCommand(klID_UNSELECT_ALL).enabled);
     EXPECT_TRUE(QueryCommand(klID_SELECT_ALL).enabled);
@@ -343,7 +383,7 @@ TEST_F(TrayMouseTest, EditMenuActsOnTheShownTray)
     EXPECT_EQ(tray->GetPieces().size(), 3u);
 }
 
-TEST_F(TrayMouseTest, APausedClockRefusesPressesOnTheTray)
+TEST_F(TrayMouseInGame, APausedClockRefusesPressesOnTheTray)
 {
     App().GetSettings().m_timedPlayMode = "Timed play";
     document->StartClock(true, false);
@@ -363,7 +403,7 @@ TEST_F(TrayMouseTest, APausedClockRefusesPressesOnTheTray)
     Mouse(wxEVT_LEFT_UP, press);
 }
 
-TEST_F(TrayMouseTest, TheDropThatMakesTheLastConnectionFinishesATimedPuzzle)
+TEST_F(TrayMouseInGame, TheDropThatMakesTheLastConnectionFinishesATimedPuzzle)
 {
     App().GetSettings().m_timedPlayMode = "Timed play";
     document->StartClock(true, false);
