@@ -23,7 +23,7 @@ const OptionSpec Options[] = {
     {"--edge-effect", Cmd::Make, true}, {"--layout", Cmd::Make, true},   {"--tray", Cmd::Make, true},
     {"--seed", Cmd::Make, true},       {"--timer", Cmd::Make, true},     {"--minutes", Cmd::Make, true},
     {"-o", Cmd::Render, true},         {"--tray", Cmd::Render, true},    {"--assembled", Cmd::Render, false},
-    {"--size", Cmd::Render, true},     {"--library", Cmd::CheckEdges, true},
+    {"--size", Cmd::Render, true},     {"--look", Cmd::Render, true},    {"--library", Cmd::CheckEdges, true},
     {"-o", Cmd::Pack, true},           {"--key", Cmd::Pack, true},       {"--name", Cmd::Pack, true},
     {"--series", Cmd::Pack, true},     {"--captions", Cmd::Pack, true},
 };
@@ -130,6 +130,8 @@ bool klCliArguments::CheckValue(const std::string& option, const std::string& va
         ok = IsOneOf(value, {"1", "2"});
     else if (option == "--edge-effect")
         ok = IsOneOf(value, {"None", "Shadow", "Outline", "Smart Outline"});
+    else if (option == "--look")
+        ok = IsOneOf(value, {"Classic", "Printed"});
     else if (option == "--layout")
         ok = IsOneOf(value, {"Random", "Grid"});
     else if (option == "--timer")
@@ -236,6 +238,7 @@ Commands:
         --tray 1|2           the tray to draw (default 1)
         --assembled          draw the finished picture instead of a tray
         --size WxH           size of the drawing (default: the tray's or picture's size)
+        --look L             Classic or Printed, as the game's "Piece look" (default Printed)
 
   check-edges [--library DIR]
       Check every edge set of a puzzle library (default: the game's installed library).

@@ -6,6 +6,7 @@
 #include "play/MaskedBlitter.h"
 #include "raster/Fill.h"
 #include "raster/HitTest.h"
+#include "raster/LookPaint.h"
 #include "raster/MaskPixels.h"
 #include "raster/MaskedCopy.h"
 
@@ -52,13 +53,24 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
     const klRect drawn = klRect(b.x, b.y, size.x, size.y).Intersect(Limit(dest, clip));
     if (drawn.IsEmpty())
         return;
+    if (m_puzzle.GetPieceLook() == klLOOK_PRINTED && !m_puzzle.GetLook().IsEmpty()) {
+        DrawPrinted(piece, dest, b, drawn);
+        return;
+    }
+    CopyThroughMask(piece, dest, b, drawn, piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy);
+    if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
+        DrawOutline(piece, dest, b, clip);
+}
+
+void klPieceDrawing::CopyThroughMask(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& b,
+                                     const klRect& drawn, klRasterOp op) const
+{
     // The source is the piece's bitmap rectangle of the picture, found from its place in the grid;
     // on the border it reaches outside the picture, where the mask is clear.
     const int columns = m_puzzle.GetColumns(), t = m_puzzle.GetCellSize().x;
     const int column = piece.GetId() % columns, row = piece.GetId() / columns;
     const int dx = drawn.x - b.x, dy = drawn.y - b.y;
     const int sourceX = column * t - t / 2 + dx, sourceY = row * t - t / 2 + dy;
-    const klRasterOp op = piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy;
     // Through the piece's runs, which address its slot from the bitmap rectangle's top-left. A
     // piece without a shape shows none of the picture.
     const klMaskRuns& runs = m_puzzle.GetPieceRuns(piece.GetId());
@@ -67,8 +79,70 @@ void klPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, 
     else if (!runs.IsEmpty())
         klMaskedCopy(dest, drawn.x, drawn.y, m_puzzle.GetBitmap(), klRect(sourceX, sourceY, drawn.width, drawn.height),
                      runs, dx, dy, op);
-    if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
-        DrawOutline(piece, dest, b, clip);
+}
+
+void klPieceDrawing::DrawPrinted(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& b,
+                                 const klRect& drawn) const
+{
+    const wxPoint cell = b + piece.GetHomePosition() - piece.GetBitmapHome();
+    const int columns = m_puzzle.GetColumns(), rows = m_puzzle.GetRows();
+    const int column = piece.GetId() % columns, row = piece.GetId() / columns;
+    const int effect = m_puzzle.GetEdgeEffect();
+
+    klLookPaint paint;
+    paint.picture = &m_puzzle.GetBitmap();
+    paint.pictureX = piece.GetHomePosition().x;
+    paint.pictureY = piece.GetHomePosition().y;
+    paint.cellX = cell.x;
+    paint.cellY = cell.y;
+    // Everything stays inside the bitmap rectangle, which is what moves and redraws a piece.
+    paint.limit = drawn;
+    paint.lifted = m_puzzle.IsLifted();
+    paint.selected = piece.IsSelected();
+    paint.lineColour = m_outlineColour;
+
+    const klSideLook* looks[4];
+    bool free[4], stroke[4];
+    for (int side = 0; side < 4; ++side) {
+        looks[side] = m_puzzle.SideLook(piece, row, column, side);
+        const bool border = (side == kTop && row == 0) || (side == kRight && column == columns - 1)
+                            || (side == kBottom && row == rows - 1) || (side == kLeft && column == 0);
+        free[side] = border || !piece.IsConnected(side);
+        stroke[side] = effect == klEDGE_OUTLINE || (effect == klEDGE_SMART_OUTLINE && free[side])
+                       || (effect != klEDGE_NONE && border);
+    }
+    // The corner at each end of a side is free unless the next side there is joined.
+    int ends[4][3];
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side == kTop || side == kBottom;
+        const int nearSide = across ? kLeft : kTop, farSide = across ? kRight : kBottom;
+        ends[side][0] = klLOOK_ALWAYS;
+        ends[side][1] = free[nearSide] ? klLOOK_NEAR_CORNER : klLOOK_NEAR_RUN_ON;
+        ends[side][2] = free[farSide] ? klLOOK_FAR_CORNER : klLOOK_FAR_RUN_ON;
+    }
+
+    for (int side = 0; side < 4; ++side)
+        if (looks[side] && free[side])
+            for (int end : ends[side])
+                klPaintLookOutside(dest, looks[side]->Get(false, end), paint, stroke[side]);
+    m_kept.clear();
+    for (int side = 0; side < 4; ++side)
+        if (looks[side] && free[side])
+            for (int end : ends[side])
+                klKeepLookUnder(dest, looks[side]->Get(true, end), paint, m_kept);
+    CopyThroughMask(piece, dest, b, drawn, klRasterOp::Copy);
+    std::size_t next = 0;
+    for (int side = 0; side < 4; ++side) {
+        if (!looks[side])
+            continue;
+        for (int end : ends[side]) {
+            const klSideLook::Pixels& pixels = looks[side]->Get(true, end);
+            if (free[side])
+                klPaintLookInside(dest, pixels, paint, stroke[side], m_kept, next);
+            else if (stroke[side])
+                klPaintLookStroke(dest, pixels, paint);
+        }
+    }
 }
 
 void klPieceDrawing::DrawOutline(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& bitmapPos,

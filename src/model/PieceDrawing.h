@@ -10,10 +10,16 @@
 //                  connected group shows only its outer outline
 //   (unknown)      as Shadow
 //
+// With the printed look (klLOOK_PRINTED) a piece's free sides are smoothed, bevelled and cast a
+// shadow, a selected piece glows along them instead of showing inverted colours, and the edge
+// effect's strokes are drawn smoothed along the same outline; a joined side shows none of it,
+// so a group looks like one piece. The classic look draws exactly as described above.
+//
 // A border line covers t + 1 pixels from the cell's corner: the left and top lines on the cell's
 // first column and row, the right and bottom lines just past its last column and row.
 
 #include "raster/MaskRuns.h"
+#include "raster/RasterOp.h"
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
 
@@ -52,6 +58,9 @@ public:
 
 private:
     klRect Limit(const klRasterImage& dest, const klRect* clip) const;
+    void DrawPrinted(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& bitmapPos, const klRect& drawn) const;
+    void CopyThroughMask(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& bitmapPos, const klRect& drawn,
+                         klRasterOp op) const;
     void DrawBorderLines(klRasterImage& dest, const wxPoint& cell, int row, int column, const klRect& limit) const;
     void DrawInnerSides(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell, int row, int column,
                         const klRect& limit) const;
@@ -59,4 +68,5 @@ private:
     const klPuzzleGrid& m_puzzle;
     klMaskedBlitter* m_blitter;
     klPixel m_outlineColour;
+    mutable std::vector<klPixel> m_kept;  ///< table pixels under a printed piece's smoothed outline
 };

@@ -44,6 +44,15 @@ int klPuzzle::EdgeEffectFromName(const wxString& name)
     return klEDGE_UNKNOWN;
 }
 
+int klPuzzle::PieceLookFromName(const wxString& name)
+{
+    if (name == "Classic")
+        return klLOOK_CLASSIC;
+    if (name == "Printed")
+        return klLOOK_PRINTED;
+    return -1;
+}
+
 klPuzzle::klPuzzle(klRandom& random, const wxString& picturePath) : m_random(random), m_picturePath(picturePath)
 {
 }

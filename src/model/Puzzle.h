@@ -28,6 +28,10 @@ class klRandom;
 /// Edge effect numbers, as the settings name them and the puzzle file stores them.
 enum klEdgeEffect { klEDGE_UNKNOWN = 0, klEDGE_NONE = 1, klEDGE_SHADOW = 2, klEDGE_OUTLINE = 3, klEDGE_SMART_OUTLINE = 4 };
 
+/// How pieces look: "Classic" copies them through the mask as they always were; "Printed" gives
+/// them smooth outlines, a bevel and a shadow (a display choice, not kept in the puzzle file).
+enum klPieceLook { klLOOK_CLASSIC = 0, klLOOK_PRINTED = 1 };
+
 /// Flags of klPuzzle::Create.
 enum {
     klCREATE_SETTINGS_EDGE_SET = 2, ///< cut with the edge set the settings name (klCutOptions::edgeSet)
@@ -136,6 +140,14 @@ public:
     int GetEdgeEffect() const { return m_edgeEffect; }
     void SetEdgeEffect(int effect) { m_edgeEffect = effect; }
     int GetKind() const { return m_kind; }
+    /// klLOOK_CLASSIC or klLOOK_PRINTED; the settings' choice, set by whoever shows the puzzle.
+    int GetPieceLook() const { return m_pieceLook; }
+    void SetPieceLook(int look) { m_pieceLook = look; }
+    /// Printed pieces drawn while this is set cast the larger shadow of pieces being dragged.
+    bool IsLifted() const { return m_lifted; }
+    void SetLifted(bool lifted) { m_lifted = lifted; }
+    /// The name of a piece look ("Classic", "Printed"); -1 for any other name.
+    static int PieceLookFromName(const wxString& name);
     klImageData& GetPictureData() { return m_pictureData; }
     const klImageData& GetPictureData() const { return m_pictureData; }
     /// Three texts kept in the puzzle file; index 0 to 2.
@@ -166,6 +178,8 @@ protected:
     bool m_completed = false;
     int m_edgeEffect = klEDGE_NONE;
     int m_kind = kGridKind;
+    int m_pieceLook = klLOOK_CLASSIC;
+    bool m_lifted = false;
     klImageData m_pictureData;
     wxString m_texts[3];
     int m_timerMode = 0;

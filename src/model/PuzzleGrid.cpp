@@ -332,6 +332,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     try {
         m_mask = klBitMask();
         m_pieceRuns.clear();
+        m_look.Clear();
         m_mask = klBitMask(2 * t * m_columns, 2 * t * m_rows);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
@@ -380,6 +381,11 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     }
     if (newGrid)
         LinkNeighbours();
+    try {
+        m_look.Build(*m_edgeSet, t);
+    } catch (const std::bad_alloc&) {
+        m_look.Clear();  // the pieces are drawn the classic way
+    }
     report.Set(int(p + 10));
     if (layOut)
         ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
@@ -451,6 +457,20 @@ const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int co
         return row < m_rows - 1 ? m_edgeSet->GetHorizontalEdge(piece.GetBottomEdge()) : nullptr;
     default:
         return column > 0 ? m_edgeSet->GetVerticalEdge(GetPiece(piece.GetId() - 1)->GetRightEdge()) : nullptr;
+    }
+}
+
+const klSideLook* klPuzzleGrid::SideLook(const klPuzzlePiece& piece, int row, int column, int side) const
+{
+    const bool border = (side == kTop && row == 0) || (side == kRight && column == m_columns - 1)
+                        || (side == kBottom && row == m_rows - 1) || (side == kLeft && column == 0);
+    if (border)
+        return m_look.GetSide(side, -1, true);
+    switch (side) {
+    case kTop: return m_look.GetSide(side, GetPiece(piece.GetId() - m_columns)->GetBottomEdge(), false);
+    case kRight: return m_look.GetSide(side, piece.GetRightEdge(), false);
+    case kBottom: return m_look.GetSide(side, piece.GetBottomEdge(), false);
+    default: return m_look.GetSide(side, GetPiece(piece.GetId() - 1)->GetRightEdge(), false);
     }
 }
 

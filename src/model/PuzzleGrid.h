@@ -14,6 +14,7 @@
 
 #include "formats/PuzzleFile.h"
 #include "model/Puzzle.h"
+#include "model/PuzzleLook.h"
 
 class klBitMask;
 class klEdge;
@@ -85,6 +86,10 @@ public:
     /// The edge image on the given side (0 top .. 3 left) of the piece at (row, column); null on
     /// the border or for an index the edge set lacks.
     const klEdge* SideEdge(const klPuzzlePiece& piece, int row, int column, int side) const;
+    /// The printed look of that side of the piece at (row, column); null before the cut.
+    const klSideLook* SideLook(const klPuzzlePiece& piece, int row, int column, int side) const;
+    /// The printed looks of every side, made with the mask.
+    const klPuzzleLook& GetLook() const { return m_look; }
 
 private:
     /// The picture of a JPEG kept at its own size, decoded from its bytes (read from the file
@@ -104,6 +109,7 @@ private:
     wxSize m_bitmapSize;
     klEdgeSet* m_edgeSet = nullptr;
     std::unique_ptr<klEdgeSet> m_ownedEdgeSet;
+    klPuzzleLook m_look;
 
     wxDECLARE_ABSTRACT_CLASS(klPuzzleGrid);
 };
