@@ -23,7 +23,8 @@ const OptionSpec Options[] = {
     {"--edge-effect", Cmd::Make, true}, {"--layout", Cmd::Make, true},   {"--tray", Cmd::Make, true},
     {"--seed", Cmd::Make, true},       {"--timer", Cmd::Make, true},     {"--minutes", Cmd::Make, true},
     {"-o", Cmd::Render, true},         {"--tray", Cmd::Render, true},    {"--assembled", Cmd::Render, false},
-    {"--size", Cmd::Render, true},     {"--look", Cmd::Render, true},    {"--library", Cmd::CheckEdges, true},
+    {"--size", Cmd::Render, true},     {"--look", Cmd::Render, true},    {"--zoom", Cmd::Render, true},
+    {"--library", Cmd::CheckEdges, true},
     {"-o", Cmd::Pack, true},           {"--key", Cmd::Pack, true},       {"--name", Cmd::Pack, true},
     {"--series", Cmd::Pack, true},     {"--captions", Cmd::Pack, true},
 };
@@ -79,6 +80,16 @@ bool klCliArguments::ParseInt(const std::string& text, long& value)
     return errno == 0 && *end == '\0' && value >= INT_MIN && value <= INT_MAX;
 }
 
+bool klCliArguments::ParseZoom(const std::string& text, double& zoom)
+{
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    zoom = std::strtod(text.c_str(), &end);
+    return errno == 0 && *end == '\0' && zoom >= kMinZoom && zoom <= kMaxZoom;
+}
+
 bool klCliArguments::ParseSize(const std::string& text, int& width, int& height)
 {
     const std::size_t x = text.find('x');
@@ -113,9 +124,12 @@ bool klCliArguments::CheckValue(const std::string& option, const std::string& va
 {
     long number = 0;
     int w = 0, h = 0;
+    double zoom = 0;
     bool ok = true;
     if (option == "--percent")
         ok = ParseInt(value, number) && (number == -1 || (number >= 1 && number <= 1000));
+    else if (option == "--zoom")
+        ok = ParseZoom(value, zoom);
     else if (option == "--seed")
         ok = ParseInt(value, number);
     else if (option == "--key")
@@ -154,6 +168,8 @@ bool klCliArguments::CheckComplete()
         return Fail("missing -o OUTPUT");
     if (m_command == Cmd::Pack && !EndsWithDataExtension(Get("-o")))
         return Fail("the pack's data file must end in .gwj");
+    if (Has("--zoom") && (Has("--assembled") || Has("--size")))
+        return Fail("--zoom draws a tray at its own scale, without --assembled or --size");
     if (Has("--percent") && Has("--size") && m_command == Cmd::Make)
         return Fail("--percent and --size cannot be used together");
     if (Has("--minutes") && Get("--timer") != "Beat the clock")
@@ -239,6 +255,8 @@ Commands:
         --assembled          draw the finished picture instead of a tray
         --size WxH           size of the drawing (default: the tray's or picture's size)
         --look L             Classic or Printed, as the game's "Piece look" (default Printed)
+        --zoom Z             draw the tray's table as a window zoomed to Z shows it, from 0.01
+                             to 4 (1 is 1:1, 0.25 a quarter), at most 4096 pixels each way
 
   check-edges [--library DIR]
       Check every edge set of a puzzle library (default: the game's installed library).

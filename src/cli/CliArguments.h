@@ -6,7 +6,7 @@
 //        [--percent N | --size WxH] [--edge-effect EFFECT] [--layout Random|Grid] [--tray WxH]
 //        [--seed N] [--timer MODE] [--minutes N]
 //   info FILE.mko
-//   render FILE.mko -o OUT.png [--tray 1|2] [--assembled] [--size WxH]
+//   render FILE.mko -o OUT.png [--tray 1|2] [--assembled] [--size WxH] [--zoom Z]
 //   check-edges [--library DIR]
 //   pack FOLDER -o NAME.gwj [--key N] [--name NAME] [--series N] [--captions FILE]
 //   thumbnail IN OUT SIZE
@@ -38,6 +38,9 @@ public:
     /// Reads "WxH" with both sides positive.
     static bool ParseSize(const std::string& text, int& width, int& height);
     static bool ParseInt(const std::string& text, long& value);
+    /// Reads a zoom such as "0.25" between kMinZoom and kMaxZoom.
+    static bool ParseZoom(const std::string& text, double& zoom);
+    static constexpr double kMinZoom = 0.01, kMaxZoom = 4.0;
 
     /// The text --help prints.
     static std::string GetUsage();

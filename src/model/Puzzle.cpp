@@ -12,6 +12,7 @@
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
 #include "model/RandomInsertion.h"
+#include "model/TableSize.h"
 #include "model/TemporaryPicture.h"
 #include "platform/MessageBox.h"
 
@@ -20,7 +21,7 @@ wxIMPLEMENT_ABSTRACT_CLASS(klPuzzle, wxObject);
 namespace {
 
 /// Fresh pieces keep this far from the tray's top-left corner.
-constexpr int kLayoutMargin = 20;
+constexpr int kLayoutMargin = klTABLE_MARGIN;
 
 } // namespace
 
@@ -69,7 +70,7 @@ bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
     if (m_pieces.empty())
         return true;
     const wxSize cell = m_pieces.front()->GetCellSize();
-    const int gap = int(cell.x * 0.4);
+    const int gap = klLayoutGap(cell.x);
     // The room for top-left corners; a tray smaller than a cell plus the margins still gets one
     // position, so every piece lands near the corner instead of nowhere.
     const int roomX = std::max(tray.width - cell.x - 2 * kLayoutMargin, 1);
@@ -104,6 +105,44 @@ bool klPuzzle::ArrangePieces(const wxRect& tray, bool random)
         }
         piece->SetPosition(wxPoint(x, y));
         x += cell.x + gap;
+    }
+    return true;
+}
+
+wxSize klPuzzle::LayOut(const wxSize& window, bool random)
+{
+    const wxSize table = klGetTableSize(*this, window);
+    if (table == window || !random || !ScatterPieces(table))
+        ArrangePieces(wxRect(wxPoint(0, 0), table), random);
+    return table;
+}
+
+bool klPuzzle::ScatterPieces(const wxSize& table)
+{
+    if (m_pieces.empty())
+        return true;
+    const wxSize cell = m_pieces.front()->GetCellSize();
+    const wxSize slots = klLayoutSlots(table, cell);
+    const long long count = (long long)slots.x * slots.y;
+    if (count < (long long)m_pieces.size())
+        return false;
+    // The table is divided into slots of at least a cell and a gap each way; every piece gets a
+    // slot of its own, drawn at random, and a random place inside it that keeps the gap to the
+    // next slot. The slots share out the table but for a margin all round.
+    const int gap = klLayoutGap(cell.x);
+    const double slotWidth = double(table.x - 2 * kLayoutMargin + gap) / slots.x;
+    const double slotHeight = double(table.y - 2 * kLayoutMargin + gap) / slots.y;
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        std::swap(order[i], order[i + std::size_t(m_random.Below(int(order.size() - i)))]);
+        const int column = order[i] % slots.x, row = order[i] / slots.x;
+        const int left = int(column * slotWidth), right = int((column + 1) * slotWidth);
+        const int top = int(row * slotHeight), bottom = int((row + 1) * slotHeight);
+        const int x = left + m_random.Below(right - left - (cell.x + gap) + 1);
+        const int y = top + m_random.Below(bottom - top - (cell.y + gap) + 1);
+        m_pieces[i]->SetPosition(wxPoint(kLayoutMargin + x, kLayoutMargin + y));
     }
     return true;
 }

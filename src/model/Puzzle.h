@@ -14,7 +14,9 @@
 #include "model/ImageData.h"
 #include "raster/BitMask.h"
 #include "raster/MaskRuns.h"
+#include "raster/Pyramid.h"
 #include "raster/RasterImage.h"
+#include "raster/ViewScale.h"
 #include "raster/Rect.h"
 
 class klEdgeSet;
@@ -93,6 +95,11 @@ public:
     /// Scatters the pieces over a tray of the rectangle's size, at random or in a shuffled grid.
     /// A tray too small for a cell still gets a layout, all pieces near its top-left corner.
     virtual bool ArrangePieces(const wxRect& tray, bool random);
+    /// Lays the pieces out afresh for a tray window of this size and returns the size of the
+    /// table they now lie on (klGetTableSize): a puzzle that fits the window is arranged over it
+    /// as ArrangePieces does; a larger one over its larger table, the random layout then putting
+    /// every piece in a place of its own, none over another.
+    wxSize LayOut(const wxSize& window, bool random);
     /// Appends the piece and, depth first, every piece reachable from it over connected sides
     /// that is not in the list yet.
     virtual void CollectGroup(klPuzzlePiece* piece, std::vector<klPuzzlePiece*>& group) const = 0;
@@ -111,12 +118,25 @@ public:
     /// top-left (mode 0) at position.
     virtual void DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
                            const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const = 0;
+    /// Draws the visible pieces of list (the first at the bottom), lying on a table, into a window
+    /// that shows the table at scale; with a clip (window pixels), no pixel outside it changes.
+    /// At zoom 1 with a whole-pixel origin the pixels are DrawPieces' own.
+    virtual void DrawPiecesScaled(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest,
+                                  const klViewScale& scale, const klRect* clip = nullptr,
+                                  klMaskedBlitter* blitter = nullptr) const = 0;
+    /// Draws one piece, visible or not, with its cell's top-left at the table point cell, into a
+    /// window that shows the table at scale.
+    virtual void DrawPieceScaled(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell,
+                                 const klViewScale& scale, const klRect* clip = nullptr,
+                                 klMaskedBlitter* blitter = nullptr) const = 0;
     /// Whether point lies on the piece's opaque pixels where the piece lies now.
     virtual bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const = 0;
     /// The scaled picture the pieces are drawn from.
     const klRasterImage& GetBitmap() const { return m_picture; }
     /// The jigsaw's monochrome mask: one slot per piece, set where the piece is opaque.
     const klBitMask& GetMask() const { return m_mask; }
+    /// The picture and the mask at a half, a quarter ... of their size, made with the mask.
+    const klPyramid& GetPyramid() const { return m_pyramid; }
     /// The slot of the piece with this id as runs of set pixels per row, relative to its bitmap
     /// rectangle, for drawing pieces quickly; empty until the mask is made.
     const klMaskRuns& GetPieceRuns(int id) const;
@@ -165,10 +185,15 @@ public:
     void SetCountdown(int milliseconds) { m_countdown = milliseconds; }
 
 protected:
+    /// Every piece at a random place of its own on the table, none over another; false (and
+    /// nothing moved) when the table has no room for that.
+    bool ScatterPieces(const wxSize& table);
+
     klRandom& m_random;
     wxString m_picturePath;
     klRasterImage m_picture;
     klBitMask m_mask;
+    klPyramid m_pyramid;
     std::vector<klMaskRuns> m_pieceRuns;
     int m_rows = 0;
     int m_columns = 0;

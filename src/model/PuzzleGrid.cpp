@@ -16,6 +16,7 @@
 #include "model/PieceDrawing.h"
 #include "model/PieceRecorder.h"
 #include "model/ProgressObserver.h"
+#include "model/ScaledPieceDrawing.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
 #include "platform/MessageBox.h"
@@ -333,6 +334,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         m_mask = klBitMask();
         m_pieceRuns.clear();
         m_look.Clear();
+        m_pyramid.Clear();
         m_mask = klBitMask(2 * t * m_columns, 2 * t * m_rows);
     } catch (const std::bad_alloc&) {
         return report.Fail(noMemory);
@@ -379,6 +381,15 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
         m_pieceRuns.clear();
         return report.Fail(glitch);
     }
+    try {
+        m_pyramid.Build(m_picture, m_mask);
+    } catch (const std::bad_alloc&) {
+        m_mask = klBitMask();
+        m_pieceRuns.clear();
+        m_pyramid.Clear();
+        return report.Fail(noMemory);
+    }
+    klTimeStamp("scaled copies made");
     if (newGrid)
         LinkNeighbours();
     try {
@@ -388,7 +399,7 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     }
     report.Set(int(p + 10));
     if (layOut)
-        ArrangePieces(wxRect(wxPoint(0, 0), options.traySize), options.randomLayout);
+        LayOut(options.traySize, options.randomLayout);
     return true;
 }
 
@@ -634,6 +645,27 @@ void klPuzzleGrid::DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, co
                              const klRect* clip, klMaskedBlitter* blitter) const
 {
     klPieceDrawing(*this, blitter).DrawPiece(piece, dest, position, mode, clip);
+}
+
+void klPuzzleGrid::DrawPiecesScaled(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest,
+                                    const klViewScale& scale, const klRect* clip, klMaskedBlitter* blitter) const
+{
+    if (scale.IsPlainShift())
+        DrawPieces(list, dest, wxPoint(-int(scale.originX), -int(scale.originY)), clip, blitter);
+    else
+        klScaledPieceDrawing(*this, scale).DrawPieces(list, dest, clip);
+}
+
+void klPuzzleGrid::DrawPieceScaled(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell,
+                                   const klViewScale& scale, const klRect* clip, klMaskedBlitter* blitter) const
+{
+    if (scale.IsPlainShift()) {
+        DrawPiece(piece, dest, cell - wxPoint(int(scale.originX), int(scale.originY)), klPieceDrawing::CellPosition,
+                  clip, blitter);
+        return;
+    }
+    const klRect limit = clip ? clip->Intersect(dest.GetBounds()) : dest.GetBounds();
+    klScaledPieceDrawing(*this, scale).DrawPiece(piece, dest, cell, limit);
 }
 
 bool klPuzzleGrid::HitTest(const klPuzzlePiece& piece, const wxPoint& point) const

@@ -60,6 +60,11 @@ public:
                     const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const override;
     void DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& position, int mode,
                    const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const override;
+    void DrawPiecesScaled(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest, const klViewScale& scale,
+                          const klRect* clip = nullptr, klMaskedBlitter* blitter = nullptr) const override;
+    void DrawPieceScaled(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell,
+                         const klViewScale& scale, const klRect* clip = nullptr,
+                         klMaskedBlitter* blitter = nullptr) const override;
     bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const override;
 
     /// A random index of a vertical (or horizontal) edge image; 0 without edge set.

@@ -320,7 +320,7 @@ klPuzzleCommand* klArrangeRules::Restart(int edgeEffect, bool randomLayout)
         }
         piece->DisconnectAll(m_puzzle);
     }
-    m_puzzle.ArrangePieces(wxRect(wxPoint(0, 0), m_client), randomLayout);
+    m_puzzle.LayOut(m_client, randomLayout);
     m_puzzle.SetTimerMode(m_puzzle.GetInitialTimerMode());
     m_puzzle.SetTimeUp(false);
     m_host->Modify();

@@ -46,7 +46,7 @@ bool klTray::UpdateBacking(const klRect& area, bool force, const klRect* clip)
     const klRect limit = clip ? clip->Intersect(m_backing.GetBounds()) : m_backing.GetBounds();
     m_background.Draw(m_backing, area, limit);
     if (m_puzzle)
-        m_puzzle->DrawPieces(m_pieces, m_backing, wxPoint(0, 0), &limit, m_blitter);
+        m_puzzle->DrawPiecesScaled(m_pieces, m_backing, m_view.GetScale(), &limit, m_blitter);
     if (m_blitter)
         m_blitter->EmptyContextCache();
     return true;

@@ -5,8 +5,11 @@
 // display.
 //
 // The backing image grows with the window and is never made smaller, so shrinking and growing a
-// window back costs no allocation.
+// window back costs no allocation. Pieces lie in table coordinates; the backing image shows the
+// table through the tray's view (klTableView), which at zoom 1 on a table the window's size is
+// the plain window.
 
+#include "play/TableView.h"
 #include "play/TrayBackground.h"
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
@@ -35,6 +38,11 @@ public:
     void SetBlitter(klMaskedBlitter* blitter) { m_blitter = blitter; }
     klMaskedBlitter* GetBlitter() const { return m_blitter; }
 
+    /// The view through which the window shows this tray's table; the backing image is drawn
+    /// through it.
+    klTableView& GetView() { return m_view; }
+    const klTableView& GetView() const { return m_view; }
+
     void SetBackground(const klTrayBackground& background) { m_background = background; }
     const klTrayBackground& GetBackground() const { return m_background; }
 
@@ -50,15 +58,15 @@ public:
 
     /// Brings the backing image up to date over area (the whole client area). A backing image
     /// smaller than area is replaced by one of area's size; otherwise nothing is drawn unless
-    /// force is set. With a clip only the pixels inside it are redrawn. False when the image
-    /// cannot be allocated.
+    /// force is set. With a clip (window pixels) only the pixels inside it are redrawn. False
+    /// when the image cannot be allocated.
     bool UpdateBacking(const klRect& area, bool force, const klRect* clip = nullptr);
     bool HasBacking() const { return !m_backing.IsEmpty(); }
     const klRasterImage& GetBacking() const { return m_backing; }
     /// Frees the backing image (the puzzle was closed).
     void ReleaseBacking() { m_backing = klRasterImage(); }
 
-    /// The topmost piece whose opaque pixels contain point, or null.
+    /// The topmost piece whose opaque pixels contain the table point, or null.
     klPuzzlePiece* PieceAt(const wxPoint& point) const;
 
     /// The selected pieces in the order they were selected.
@@ -78,6 +86,7 @@ private:
     klPuzzle* m_puzzle = nullptr;
     klMaskedBlitter* m_blitter = nullptr;
     klTrayBackground m_background;
+    klTableView m_view;
     klPieceList m_pieces;
     klPieceList m_selection;
     klRasterImage m_backing;

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/PuzzleIO.h"
 #include "model/PuzzlePiece.h"
 #include "model/Random.h"
+#include "model/TableSize.h"
 #include "model/Thumbnail.h"
 #include "packs/PackWriter.h"
 #include "platform/MessageBox.h"
@@ -188,6 +190,16 @@ int klRunRender(const klCliArguments& args)
         // Each piece where it belongs, as the finished puzzle shows it.
         for (const auto& piece : grid->GetPieces())
             grid->DrawPiece(*piece, image, piece->GetHomePosition(), 1);
+    } else if (args.Has("--zoom")) {
+        // The whole table a window would scroll over, drawn as that window shows it at the zoom.
+        const std::vector<klPuzzlePiece*>& pieces = args.Get("--tray") == "2" ? trays.tray2 : trays.tray1;
+        double zoom = 1;
+        klCliArguments::ParseZoom(args.Get("--zoom"), zoom);
+        const wxSize table = klGetTableSizeHolding(wxSize(1, 1), pieces);
+        wxSize size(int(std::ceil(table.x * zoom)), int(std::ceil(table.y * zoom)));
+        size.DecTo(kMaxTrayExtent);
+        image = klRasterImage(size.x, size.y, kTrayColour);
+        grid->DrawPiecesScaled(pieces, image, klViewScale{zoom, 0, 0});
     } else {
         const std::vector<klPuzzlePiece*>& pieces = args.Get("--tray") == "2" ? trays.tray2 : trays.tray1;
         const wxSize size = TrayExtent(pieces);
