@@ -6,7 +6,7 @@
 #include "formats/PackDataFile.h"
 #include "formats/PackIndex.h"
 #include "formats/SafeFileOutputStream.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "packs/ImagePackManager.h"
 
 #include <wx/filename.h>

@@ -9,7 +9,7 @@
 #include <wx/init.h>
 
 #include "../tests/unit/PuzzleFixture.h"
-#include "library/PuzzlePreview.h"
+#include "dialogs/PuzzlePreview.h"
 #include "play/TrayBackground.h"
 
 namespace {

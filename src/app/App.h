@@ -7,7 +7,7 @@
 #include <wx/cursor.h>
 #include <wx/stopwatch.h>
 
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "library/PuzzleSets.h"
 #include "packs/ImagePackManager.h"
 #include "play/MaskedBlitter.h"

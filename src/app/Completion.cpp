@@ -7,11 +7,11 @@
 #include "app/DocManager.h"
 #include "frame/MainFrame.h"
 #include "model/NewPuzzle.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Wallpaper.h"
-#include "play/CompletionDialog.h"
+#include "dialogs/CompletionDialog.h"
 #include "play/CompletionTexts.h"
 #include "play/PuzzleCanvas.h"
 

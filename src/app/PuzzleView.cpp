@@ -9,7 +9,7 @@
 #include "dialogs/RestartDialog.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "play/PuzzleCommand.h"
 #include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"

@@ -11,7 +11,7 @@
 #include "browser/FileBrowserPluginImage.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/FileBrowserWindowFactory.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "formats/PictureSize.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterConversion.h"

@@ -8,7 +8,7 @@
 #include <wx/colour.h>
 #include <wx/panel.h>
 
-#include "play/Theme.h"
+#include "settings/Theme.h"
 
 class klSettings;
 

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "dialogs/DialogButtons.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klReportDialog, wxDialog);
 

@@ -7,7 +7,7 @@
 #include <wx/valgen.h>
 
 #include "app/App.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klRestartDialog, wxDialog);
 

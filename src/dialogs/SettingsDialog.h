@@ -6,7 +6,7 @@
 #include <array>
 #include <wx/dialog.h>
 
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 
 class wxNotebook;
 class wxPanel;

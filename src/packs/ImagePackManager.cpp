@@ -15,7 +15,7 @@
 #include "formats/FileBytes.h"
 #include "formats/PackDataFile.h"
 #include "formats/PackIndex.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "packs/PackNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"

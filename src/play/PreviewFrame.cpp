@@ -1,6 +1,6 @@
 #include "play/PreviewFrame.h"
 
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "model/Puzzle.h"
 #include "play/PreviewPanel.h"
 

@@ -5,7 +5,7 @@
 #include <wx/utils.h>
 
 #include "frame/CommandIds.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "model/NewPuzzle.h"
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"

@@ -1,8 +1,8 @@
 #include "play/TrayBackground.h"
 
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "platform/RasterConversion.h"
-#include "play/Theme.h"
+#include "settings/Theme.h"
 #include "raster/Fill.h"
 #include "raster/Tiling.h"
 

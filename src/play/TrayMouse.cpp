@@ -8,7 +8,7 @@
 #include <wx/utils.h>
 
 #include "frame/CommandGuard.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"

@@ -14,7 +14,7 @@
 #include "frame/CommandGuard.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 
 using AppStart = klGameTest;

@@ -12,11 +12,11 @@
 #include "frame/MainFrame.h"
 #include "model/PuzzlePiece.h"
 #include "app/Completion.h"
-#include "play/CompletionDialog.h"
-#include "play/CompletionPicture.h"
-#include "play/HighScores.h"
-#include "play/HighScoresDialog.h"
-#include "play/HighScoresListCtrl.h"
+#include "dialogs/CompletionDialog.h"
+#include "dialogs/CompletionPicture.h"
+#include "settings/HighScores.h"
+#include "dialogs/HighScoresDialog.h"
+#include "dialogs/HighScoresListCtrl.h"
 #include "play/PuzzleCanvas.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/App.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 
 std::function<int(wxDialog*)> g_DialogAnswer;

@@ -14,9 +14,9 @@
 #include "browser/FileBrowserPreviewWindow.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/PuzzleBrowserDialog.h"
-#include "library/PuzzlePropertiesDialog.h"
+#include "dialogs/PuzzlePropertiesDialog.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "play/PuzzleCanvas.h"
 
 namespace {

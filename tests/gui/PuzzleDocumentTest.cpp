@@ -13,7 +13,7 @@
 #include "formats/PuzzleFile.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
 #include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"

@@ -7,7 +7,7 @@
 #include "GameTest.h"
 #include "app/App.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
 #include "play/PuzzleCanvas.h"
 

@@ -16,9 +16,9 @@
 #include "app/DocManager.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "library/PuzzlePropertiesDialog.h"
+#include "dialogs/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "model/PuzzleGrid.h"
 #include "model/Random.h"
 

@@ -19,7 +19,7 @@
 #include "../unit/ZipReading.h"
 #include "PuzzleGameTest.h"
 #include "dialogs/ReportDialog.h"
-#include "dialogs/ReportGenerator.h"
+#include "report/ReportGenerator.h"
 #include "frame/CommandIds.h"
 #include "platform/RasterConversion.h"
 

@@ -15,7 +15,7 @@
 
 #include "../unit/PuzzleFixture.h"
 #include "frame/MenuBuilder.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "platform/MessageBox.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"

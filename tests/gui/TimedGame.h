@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "frame/MainFrame.h"
 #include "model/Puzzle.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "play/StopWatch.h"
 
 class klTimedGameTest : public klGameTest

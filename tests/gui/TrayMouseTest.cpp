@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"
 #include "play/PieceChange.h"
 #include "play/PuzzleCanvas.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ScopedLocale.h"
-#include "play/HighScores.h"
-#include "play/HighScoresListCtrl.h"
+#include "settings/HighScores.h"
+#include "dialogs/HighScoresListCtrl.h"
 
 TEST(HighScoresListCtrl, DurationsAreWrittenInHoursMinutesAndSeconds)
 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/HighScoresFile.h"
-#include "play/HighScores.h"
+#include "settings/HighScores.h"
 
 namespace {
 

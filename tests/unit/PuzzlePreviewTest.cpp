@@ -7,7 +7,7 @@
 #include <wx/ffile.h>
 
 #include "PuzzleFixture.h"
-#include "library/PuzzlePreview.h"
+#include "dialogs/PuzzlePreview.h"
 #include "platform/MessageBox.h"
 #include "play/TrayBackground.h"
 

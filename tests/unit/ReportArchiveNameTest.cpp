@@ -2,7 +2,7 @@
 #include <wx/filename.h>
 
 #include "TempDir.h"
-#include "dialogs/ReportArchiveName.h"
+#include "report/ReportArchiveName.h"
 
 TEST(ReportArchiveName, UserPartHoldsOnlyWhatAFileNameCan)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/ReportPage.h"
+#include "report/ReportPage.h"
 
 TEST(ReportPage, DescriptionKeepsItsParagraphsAndShowsMarkupAsText)
 {

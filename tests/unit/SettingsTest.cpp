@@ -4,7 +4,7 @@
 
 #include "LibraryTree.h"
 #include "TempDir.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "library/PuzzleSets.h"
 #include "platform/MessageBox.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "TempDir.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "platform/SoundOutput.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "play/Theme.h"
+#include "settings/Theme.h"
 
 #include "platform/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "play/TrayBackground.h"
 
-#include "play/Theme.h"
+#include "settings/Theme.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

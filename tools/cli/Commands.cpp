@@ -11,7 +11,7 @@
 #include <wx/strconv.h>
 
 #include "cli/CliArguments.h"
-#include "frame/Settings.h"
+#include "settings/Settings.h"
 #include "library/EdgeSet.h"
 #include "library/EdgeSetCheck.h"
 #include "library/PuzzleSet.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ReportArchiveName.h"
+#include "report/ReportArchiveName.h"
 
 #include <wx/filefn.h>
 

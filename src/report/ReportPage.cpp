@@ -1,4 +1,4 @@
-#include "dialogs/ReportPage.h"
+#include "report/ReportPage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/HighScoresListCtrl.h"
+#include "dialogs/HighScoresListCtrl.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "play/HighScores.h"
+#include "settings/HighScores.h"
 #include "play/TimeSplit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "library/PuzzlePreview.h"
+#include "dialogs/PuzzlePreview.h"
 
 #include <algorithm>
 

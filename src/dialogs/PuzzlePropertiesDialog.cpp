@@ -1,4 +1,4 @@
-#include "library/PuzzlePropertiesDialog.h"
+#include "dialogs/PuzzlePropertiesDialog.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -14,7 +14,7 @@
 #include "app/App.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/TextChoiceValidator.h"
-#include "library/PuzzlePreviewPanel.h"
+#include "dialogs/PuzzlePreviewPanel.h"
 #include "library/PuzzleSets.h"
 
 klPuzzlePropertiesDialog::klPuzzlePropertiesDialog(const wxString& picturePath, wxWindow* parent, wxWindowID id,

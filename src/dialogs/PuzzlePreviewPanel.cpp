@@ -1,8 +1,8 @@
-#include "library/PuzzlePreviewPanel.h"
+#include "dialogs/PuzzlePreviewPanel.h"
 
 #include <wx/dcclient.h>
 
-#include "library/PuzzlePreview.h"
+#include "dialogs/PuzzlePreview.h"
 #include "platform/RasterDrawing.h"
 
 klPuzzlePreviewPanel::klPuzzlePreviewPanel(wxWindow* parent, const klPuzzlePreview& preview,

@@ -1,4 +1,4 @@
-#include "play/HighScores.h"
+#include "settings/HighScores.h"
 
 #include <algorithm>
 

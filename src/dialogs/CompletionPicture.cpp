@@ -1,4 +1,4 @@
-#include "play/CompletionPicture.h"
+#include "dialogs/CompletionPicture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "frame/Sound.h"
+#include "settings/Sound.h"
 
 #include "platform/SoundOutput.h"
 

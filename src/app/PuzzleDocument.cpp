@@ -1,4 +1,4 @@
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 
 #include <ctime>
 
@@ -11,7 +11,7 @@
 #include "app/AppProgress.h"
 #include "browser/PuzzleBrowserDialog.h"
 #include "frame/MainFrame.h"
-#include "library/PuzzlePropertiesDialog.h"
+#include "dialogs/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
 #include "model/NewPuzzle.h"
 #include "model/PuzzleGrid.h"

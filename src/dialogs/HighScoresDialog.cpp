@@ -1,12 +1,12 @@
-#include "play/HighScoresDialog.h"
+#include "dialogs/HighScoresDialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
 #include "app/App.h"
 #include "platform/MessageBox.h"
-#include "play/HighScores.h"
-#include "play/HighScoresListCtrl.h"
+#include "settings/HighScores.h"
+#include "dialogs/HighScoresListCtrl.h"
 
 namespace {
 

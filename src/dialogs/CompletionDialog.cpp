@@ -1,4 +1,4 @@
-#include "play/CompletionDialog.h"
+#include "dialogs/CompletionDialog.h"
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "app/App.h"
-#include "play/CompletionPicture.h"
+#include "dialogs/CompletionPicture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "library/PuzzlePreviewPicture.h"
+#include "dialogs/PuzzlePreviewPicture.h"
 
 #include <algorithm>
 

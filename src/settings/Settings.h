@@ -16,9 +16,9 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
-#include "frame/Sound.h"
-#include "play/HighScores.h"
-#include "play/Theme.h"
+#include "settings/Sound.h"
+#include "settings/HighScores.h"
+#include "settings/Theme.h"
 
 class klPuzzleSets;
 class wxArrayString;

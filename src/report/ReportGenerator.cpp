@@ -1,4 +1,4 @@
-#include "dialogs/ReportGenerator.h"
+#include "report/ReportGenerator.h"
 
 #include <wx/datetime.h>
 #include <wx/dcscreen.h>
@@ -11,11 +11,11 @@
 #include <wx/wfstream.h>
 
 #include "app/App.h"
-#include "dialogs/ReportArchiveName.h"
-#include "dialogs/ReportPage.h"
+#include "report/ReportArchiveName.h"
+#include "report/ReportPage.h"
 #include "frame/MainFrame.h"
 #include "model/Puzzle.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"

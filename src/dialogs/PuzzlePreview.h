@@ -10,7 +10,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "library/PuzzlePreviewPicture.h"
+#include "dialogs/PuzzlePreviewPicture.h"
 #include "raster/RasterImage.h"
 #include "raster/Rect.h"
 

@@ -7,8 +7,8 @@
 
 #include <wx/dialog.h>
 
-#include "frame/Settings.h"
-#include "library/PuzzlePreview.h"
+#include "settings/Settings.h"
+#include "dialogs/PuzzlePreview.h"
 #include "play/TrayBackground.h"
 
 class klPuzzlePreviewPanel;
