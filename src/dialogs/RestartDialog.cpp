@@ -52,4 +52,8 @@ void klRestartDialog::CreateControls()
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     SetSizerAndFit(column);
+    // Return answers the question: with the focus on the check box it would untick it instead,
+    // and the question would be gone for good.
+    yes->SetDefault();
+    yes->SetFocus();
 }

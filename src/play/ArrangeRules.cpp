@@ -33,14 +33,15 @@ struct Group {
     }
 };
 
-/// The automatic layout: pieces and groups go in rows from the top-left corner, each where
-/// nothing placed so far lies; when the window is full, the rows start again at the top shifted
-/// 5 pixels down and right, and from then on may overlap what lies there.
+/// The automatic layout: pieces and groups go in rows from the top-left corner of the area,
+/// each where nothing placed so far lies; when the area is full, the rows start again at the top
+/// shifted 5 pixels down and right, and from then on may overlap what lies there.
 class AutoLayout
 {
 public:
-    AutoLayout(const wxSize& client, const wxSize& cell, klPieceCopies& copies)
-        : m_client(client), m_cell(cell), m_spacing(cell.x / 3), m_x(m_spacing), m_y(m_spacing), m_copies(copies)
+    AutoLayout(const klRect& area, const wxSize& cell, klPieceCopies& copies)
+        : m_area(area), m_cell(cell), m_spacing(cell.x / 3), m_x(area.x + m_spacing), m_y(area.y + m_spacing),
+          m_copies(copies)
     {
     }
 
@@ -102,18 +103,19 @@ private:
 
     void NextRowWhenFull()
     {
-        if (m_x + m_cell.x + m_spacing < m_client.x)
+        if (m_x + m_cell.x + m_spacing < m_area.GetRight())
             return;
-        m_x = m_spacing;
+        m_x = m_area.x + m_spacing;
         m_y += m_spacing + m_cell.y;
-        if (m_y > m_client.y) {
+        if (m_y > m_area.GetBottom()) {
             m_shift += 5;
-            m_x = m_y = m_spacing;
+            m_x = m_area.x + m_spacing;
+            m_y = m_area.y + m_spacing;
             m_overlap = true;
         }
     }
 
-    wxSize m_client;
+    klRect m_area;
     wxSize m_cell;
     int m_spacing;
     int m_x, m_y;
@@ -215,7 +217,9 @@ klArrangement klArrangeRules::AutoArrange() const
         return result;
     const klPieceGroups groups(m_puzzle, pieces, true, m_random);
     klPieceCopies copies;
-    AutoLayout layout(m_client, pieces.front()->GetCellSize(), copies);
+    // A theme's frame is no place for pieces: they are laid out inside it.
+    const klRect area = m_tray.GetBackground().GetPlayArea(klRect(0, 0, m_client.x, m_client.y));
+    AutoLayout layout(area, pieces.front()->GetCellSize(), copies);
 
     std::vector<Group> others;
     for (const klPieceList& group : groups.GetGroups())
@@ -224,8 +228,8 @@ klArrangement klArrangeRules::AutoArrange() const
     if (largest >= 0) {
         const Group biggest = others[std::size_t(largest)];
         others.erase(others.begin() + largest);
-        layout.Place(biggest, wxPoint(std::max(0, (m_client.x - biggest.bounds.width) / 2),
-                                      std::max(0, (m_client.y - biggest.bounds.height) / 2)));
+        layout.Place(biggest, wxPoint(area.x + std::max(0, (area.width - biggest.bounds.width) / 2),
+                                      area.y + std::max(0, (area.height - biggest.bounds.height) / 2)));
         result.sendToBack = ChangeZOrder(biggest.pieces, false);
     }
 

@@ -44,7 +44,7 @@ public:
     /// the top-left corner. Null when nothing is lost.
     klPuzzleCommand* FindLostPieces() const;
     /// Centres the largest unlocked group (sent to the back as its own step) and lays the other
-    /// unlocked groups and single pieces out in rows around it.
+    /// unlocked groups and single pieces out in rows around it, all inside a theme's frame.
     klArrangement AutoArrange() const;
 
     /// The pieces of a border (kEdge...) or the corners, in the order they flash; empty when the

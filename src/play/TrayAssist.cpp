@@ -154,6 +154,11 @@ bool klTrayAssist::StartAutocomplete()
     if (!host || !m_canvas.GetPuzzle() || IsAutocompleteRunning())
         return false;
     wxBusyCursor busy;
+    // The game finishes the puzzle now: a selection would stay drawn inverted in the finished
+    // picture, and the pieces fly there alone, not with the selection.
+    m_canvas.UnselectAll();
+    if (klPuzzleCanvas* other = m_canvas.GetOtherTray())
+        other->UnselectAll();
     m_autocomplete = std::make_unique<klAutocomplete>(*m_canvas.GetPuzzle(), host, &m_canvas,
                                                       [this](klPuzzleCommand* command) { m_canvas.Submit(command); });
     m_autocomplete->Start(m_canvas.GetClientSize(), m_random);

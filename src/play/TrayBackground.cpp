@@ -34,12 +34,22 @@ void klTrayBackground::SetTile(const wxImage& image)
     m_tile = image.IsOk() ? klRasterFromImage(image) : klRasterImage();
 }
 
+klRect klTrayBackground::GetPlayArea(const klRect& area) const
+{
+    return IsThemeShown() ? m_theme->GetInnerArea(area) : area;
+}
+
+bool klTrayBackground::IsThemeShown() const
+{
+    return m_style == ThemeStyle && m_theme && m_theme->IsUsable();
+}
+
 void klTrayBackground::Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const
 {
     const klRect target = area.Intersect(clip);
     if (m_style == BitmapStyle && !m_tile.IsEmpty())
         klTileImage(dest, target, m_tile, area.x, area.y);
-    else if (m_style == ThemeStyle && m_theme && m_theme->IsUsable())
+    else if (IsThemeShown())
         m_theme->Draw(dest, area, clip);
     else
         klFillRect(dest, target, m_colour);

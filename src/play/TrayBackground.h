@@ -31,11 +31,17 @@ public:
     Style GetStyle() const { return m_style; }
     klPixel GetColour() const { return m_colour; }
 
+    /// The part of area where pieces can be laid without covering a theme's frame: area itself
+    /// for the other styles and for a theme that is not usable.
+    klRect GetPlayArea(const klRect& area) const;
+
     /// Draws the background over area, changing only the pixels inside clip. A tile or theme
     /// that is not usable falls back to the plain colour.
     void Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const;
 
 private:
+    bool IsThemeShown() const;
+
     Style m_style = ColourStyle;
     klPixel m_colour = klRgb(0, 0, 0);
     klRasterImage m_tile;

@@ -160,6 +160,18 @@ void klTheme::Draw(klRasterImage& dest, const klRect& area, const klRect& clip) 
     DrawCorner(dest, BottomLeftCorner, x, y + h - height(BottomLeftCorner), limit);
 }
 
+klRect klTheme::GetInnerArea(const klRect& area) const
+{
+    auto width = [this](int slot) { return m_bitmaps[slot].GetWidth(); };
+    auto height = [this](int slot) { return m_bitmaps[slot].GetHeight(); };
+    const int left = std::max({width(LeftEdge), width(TopLeftCorner), width(BottomLeftCorner)});
+    const int right = std::max({width(RightEdge), width(TopRightCorner), width(BottomRightCorner)});
+    const int top = std::max({height(TopEdge), height(TopLeftCorner), height(TopRightCorner)});
+    const int bottom = std::max({height(BottomEdge), height(BottomLeftCorner), height(BottomRightCorner)});
+    return klRect(area.x + left, area.y + top, std::max(0, area.width - left - right),
+                  std::max(0, area.height - top - bottom));
+}
+
 // Tiles at the far ends of a strip are copied whole: only the clip cuts them, so a strip behaves
 // as the tiling of its first tile row or column over the part of the window being drawn.
 void klTheme::TileStrip(klRasterImage& dest, int slot, const klRect& strip, const klRect& clip) const

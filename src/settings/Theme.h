@@ -47,6 +47,10 @@ public:
     /// Draws the theme over area, touching only the pixels of dest inside clip.
     void Draw(klRasterImage& dest, const klRect& area, const klRect& clip) const;
 
+    /// The part of area the frame leaves free: inside the edge strips and the corners of every
+    /// side. The whole area for a theme without a frame.
+    klRect GetInnerArea(const klRect& area) const;
+
     /// The trays draw a theme only when its background picture is there.
     bool IsUsable() const { return !m_bitmaps[Background].IsEmpty(); }
 

@@ -23,6 +23,7 @@
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 #include "play/StopWatch.h"
+#include "play/Theme.h"
 
 namespace {
 
@@ -83,6 +84,32 @@ TEST_F(TrayAssistTest, FindLostPiecesBringsBackWhatTheShrunkWindowHides)
     EXPECT_EQ(Piece(5)->GetPosition(), wxPoint(200, 560));
 }
 
+TEST_F(TrayAssistTest, AutoArrangeLaysThePiecesInsideTheThemesFrame)
+{
+    klSettings& settings = App().GetSettings();
+    settings.m_themeFilename = App().MakeProgramPath("Themes/Walnut/Walnut.thi");
+    ASSERT_TRUE(settings.m_theme.Load(settings.m_themeFilename));
+    settings.m_backgroundStyle = "Theme";
+    Frame().ApplyBackground();
+    const klTheme& theme = settings.m_theme;
+    const int left = theme.GetBitmap(klTheme::LeftEdge).GetWidth();
+    const int top = theme.GetBitmap(klTheme::TopEdge).GetHeight();
+    const int right = tray->GetClientSize().x - theme.GetBitmap(klTheme::RightEdge).GetWidth();
+    ASSERT_GT(left, 0);
+    ASSERT_GT(top, 0);
+
+    Scatter();
+    Connect(Piece(0), Piece(1));  // a group is centred, the singles go in rows
+    SendCommand(klID_AUTO_ARRANGE);
+    ASSERT_EQ(LastCommandName(), "Auto Arrange");
+    for (const auto& piece : puzzle->GetPieces()) {
+        const wxRect cell = piece->GetRect(true);
+        EXPECT_GE(cell.x, left) << "piece " << piece->GetId();
+        EXPECT_GE(cell.y, top) << "piece " << piece->GetId();
+        EXPECT_LE(cell.GetRight() + 1, right) << "piece " << piece->GetId();
+    }
+}
+
 TEST_F(TrayAssistTest, RestartQuestionStoresItsCheckBoxOnlyOnYes)
 {
     enum Gesture { kYes, kNo, kEscape };
@@ -141,6 +168,36 @@ TEST_F(TrayAssistTest, RestartQuestionStoresItsCheckBoxOnlyOnYes)
     EXPECT_FALSE(Piece(0)->IsConnected());
 }
 
+TEST_F(TrayAssistTest, ReturnInTheRestartQuestionRestartsAndAsksAgainNextTime)
+{
+    App().GetSettings().m_showRestartDialog = true;
+    Connect(Piece(0), Piece(1));
+    int asked = 0;
+    bool ticked = false;
+    g_DialogAnswer = [&](wxDialog* dialog) {
+        if (!dynamic_cast<klRestartDialog*>(dialog))
+            return int(wxID_NONE);
+        ++asked;
+        // The player reads the question and presses Return on the keyboard.
+        App().CallAfter([&, dialog] {
+            PumpFor(150);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            PumpFor(150);
+            auto* check = wxDynamicCast(dialog->FindWindow(10002), wxCheckBox);
+            ticked = check && check->GetValue();
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);  // Return did not answer: "No"
+        });
+        return klSHOW_DIALOG;
+    };
+    SendCommand(klID_RESTART);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(LastCommandName(), "Restart");
+    EXPECT_FALSE(Piece(0)->IsConnected());
+    EXPECT_TRUE(App().GetSettings().m_showRestartDialog);
+}
+
 TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
 {
     // Most pieces already lie at their place in the centred picture; three have to fly, one of
@@ -164,6 +221,10 @@ TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
     Piece(4)->SetTray(other);
     other->SetZOrder({Piece(4)});
     tray->RedrawArea();
+    // Pieces the player had selected on either tray are finished like the others.
+    tray->SetPieceSelected(Piece(0), true);
+    tray->SetPieceSelected(Piece(1), true);
+    other->SetPieceSelected(Piece(4), true);
 
     EXPECT_TRUE(QueryCommand(klID_AUTOCOMPLETE).enabled);
     SendCommand(klID_AUTOCOMPLETE);
@@ -177,6 +238,9 @@ TEST_F(TrayAssistTest, AutocompleteFinishesThePuzzleWithoutTheCompletionDialog)
     EXPECT_TRUE(puzzle->IsComplete());
     EXPECT_TRUE(puzzle->IsCompleted());
     EXPECT_TRUE(other->GetPieces().empty());
+    EXPECT_TRUE(tray->GetSelection().empty());
+    for (const auto& piece : puzzle->GetPieces())
+        EXPECT_FALSE(piece->IsSelected()) << "piece " << piece->GetId() << " is drawn inverted in the picture";
     EXPECT_EQ(LastCommandName(), "Autocomplete");
     EXPECT_FALSE(QueryCommand(klID_AUTOCOMPLETE).enabled) << "a completed puzzle has nothing to complete";
 }
