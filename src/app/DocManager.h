@@ -8,6 +8,10 @@ class klDocManager : public wxDocManager
 public:
     klDocManager() : wxDocManager(0, true) {}
 
+    /// Remembers the file by its absolute path: a name relative to the folder the game was
+    /// started in would not be found again from another one.
+    void AddFileToHistory(const wxString& file) override;
+
 private:
     wxDECLARE_DYNAMIC_CLASS(klDocManager);
 };

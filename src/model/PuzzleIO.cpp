@@ -25,6 +25,13 @@ wxString FromUtf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
+// The player may not know which file the game tried to open (the last puzzle, a file from the
+// history), so a refusal names it.
+wxString NamingTheFile(const wxString& text, const wxString& path)
+{
+    return text + "\n\n" + path;
+}
+
 bool Fail(const klCutOptions& options, const wxString& text)
 {
     if (options.progress)
@@ -125,7 +132,7 @@ bool klPuzzleOutlinesFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, kl
 bool klPuzzleFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,
                       klPuzzleCanvas* tray2, const klCutOptions& options, klTrayOrders& orders)
 {
-    const wxString problem = _("Sorry, there was a problem opening the file.");
+    const wxString problem = NamingTheFile(_("Sorry, there was a problem opening the file."), options.pictureName);
     klTrayOrders found;
     if (!klPuzzleOutlinesFromFile(puzzle, file, tray1, tray2, found))
         return Fail(options, problem);
@@ -148,13 +155,13 @@ std::unique_ptr<klPuzzle> klOpenPuzzleFile(const wxString& path, klRandom& rando
     klPuzzleFile file;
     const klPuzzleFileError error = file.Load(path);
     if (error != klPuzzleFileError::None) {
-        Fail(options, klPuzzleFileErrorMessage(error));
+        Fail(options, NamingTheFile(klPuzzleFileErrorMessage(error), path));
         return nullptr;
     }
     std::unique_ptr<klPuzzle> puzzle = klPuzzle::CreatePuzzle(file.header.kind, random);
     auto* grid = wxDynamicCast(puzzle.get(), klPuzzleGrid);
     if (!grid) {
-        Fail(options, klPuzzleFileErrorMessage(klPuzzleFileError::UnknownKind));
+        Fail(options, NamingTheFile(klPuzzleFileErrorMessage(klPuzzleFileError::UnknownKind), path));
         return nullptr;
     }
     klCutOptions named = options;

@@ -8,6 +8,7 @@
 class wxWindow;
 
 /// Shows a modal message box (wxMessageBox styles) and returns the button pressed (wxOK, wxYES, ...).
+/// Without a parent it is shown over the application's top window when that is on the screen.
 int klShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent = nullptr);
 
 /// While one exists, messages are recorded instead of shown and answered with a fixed button.
@@ -18,6 +19,7 @@ public:
         wxString text;
         wxString caption;
         long style;
+        wxWindow* parent;  ///< the window the message is shown over; null for none
     };
 
     explicit klMessageCatcher(int answer = wxOK);

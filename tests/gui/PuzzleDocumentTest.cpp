@@ -148,8 +148,42 @@ TEST_F(PuzzleDocumentTest, PictureNamedLikeAPuzzleFileIsNotOpened)
     ASSERT_TRUE(wxRenameFile(picture, renamed));
     ASSERT_TRUE(StartGame({renamed}));
     ASSERT_EQ(m_messages.GetTexts().size(), 1u);
-    EXPECT_EQ(m_messages.GetTexts()[0], "Sorry, this is not a valid puzzle file.");
+    EXPECT_EQ(m_messages.GetTexts()[0], "Sorry, this is not a valid puzzle file.\n\n" + renamed);
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    EXPECT_TRUE(Frame().GetTray1()->GetPieces().empty());
+}
+
+TEST_F(PuzzleDocumentTest, LastPuzzleOpenedByARelativeNameReopensFromAnyFolder)
+{
+    const wxString saved = m_folder + "/Crystal.mko";
+    ASSERT_TRUE(StartGame({WritePicture("Crystal.png")}));
+    SaveFromMenu(saved);
+    ASSERT_TRUE(StopGame());
+
+    // The player opens the puzzle from a terminal in its folder, by its bare name.
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_folder));
+    ASSERT_TRUE(StartGame({"Crystal.mko"}));
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    ASSERT_TRUE(StopGame());
+    ASSERT_TRUE(wxSetWorkingDirectory(before));
+
+    // The next start, from the desktop, takes the last puzzle up again.
+    ASSERT_TRUE(StartGame());
+    EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    EXPECT_EQ(Document()->GetFilename(), saved);
+    ASSERT_TRUE(StopGame());
+
+    // When it has gone, the game says which file it missed and waits with an empty window.
+    ASSERT_TRUE(wxRemoveFile(saved));
+    m_messages.Clear();
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(m_messages.GetMessages().size(), 1u);
+    EXPECT_EQ(m_messages.GetTexts()[0], "Sorry, cannot open this puzzle file.\n\n" + saved);
+    EXPECT_EQ(m_messages.GetMessages()[0].parent, static_cast<wxWindow*>(&Frame()));
+    EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+    EXPECT_EQ(Frame().GetTitle(), "Glimmerwall Mosaiko");
     EXPECT_TRUE(Frame().GetTray1()->GetPieces().empty());
 }
 

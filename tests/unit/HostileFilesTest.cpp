@@ -101,7 +101,7 @@ TEST(HostileFiles, PuzzleWithEdgeImagesLargerThanItsCellIsRefusedUndecoded)
 
     std::size_t growth = 0;
     EXPECT_EQ(OpenPuzzle(folder / "bomb.mko", growth),
-              std::vector<wxString>{"Sorry, there was a problem opening the file."});
+              std::vector<wxString>{"Sorry, there was a problem opening the file.\n\n" + (folder / "bomb.mko")});
     EXPECT_LT(growth, kFewMegabytes);
 }
 
@@ -136,7 +136,7 @@ TEST(HostileFiles, LargeFilesOfZerosAreRefusedOnTheirFirstBytes)
 
     std::size_t growth = 0;
     EXPECT_EQ(OpenPuzzle(folder / "zeros.mko", growth),
-              std::vector<wxString>{"Sorry, this is not a valid puzzle file."});
+              std::vector<wxString>{"Sorry, this is not a valid puzzle file.\n\n" + (folder / "zeros.mko")});
     EXPECT_LT(growth, kFewMegabytes);
 
     klMessageCatcher messages;
@@ -292,7 +292,7 @@ TEST(HostileFiles, MessagesNameTheFileThePlayerOpenedNotItsTemporaryCopy)
     EXPECT_EQ(OpenPuzzle(puzzlePath, growth),
               (std::vector<wxString>{"Sorry, could not load jigsaw image " + puzzlePath +
                                          ".\nThere may be insufficient memory.",
-                                     "Sorry, there was a problem opening the file."}));
+                                     "Sorry, there was a problem opening the file.\n\n" + puzzlePath}));
     EXPECT_LT(growth, kFewMegabytes);
 
     // A template whose picture is smaller than one piece.

@@ -192,7 +192,8 @@ TEST_F(PuzzleIOTest, FilesThatCannotBeOpenedAreRefusedWithTheGamesWords)
         EXPECT_FALSE(Open(c.file, orders)) << c.file;
         EXPECT_TRUE(orders.tray1.empty() && orders.tray2.empty());
         ASSERT_EQ(messages.GetMessages().size(), 1u) << c.file;
-        EXPECT_EQ(messages.GetTexts()[0], c.message);
+        // The refusal names the file: the player may not know which one the game tried.
+        EXPECT_EQ(messages.GetTexts()[0], c.message + ("\n\n" + c.file));
         EXPECT_EQ(messages.GetMessages()[0].caption, "Mosaiko");
         EXPECT_TRUE(messages.GetMessages()[0].style & wxICON_EXCLAMATION);
     }
@@ -208,7 +209,7 @@ TEST_F(PuzzleIOTest, AStoredPictureThatDoesNotDecodeIsAProblemOpeningTheFile)
     klTrayOrders orders;
     EXPECT_FALSE(Open(path, orders));
     ASSERT_FALSE(messages.GetTexts().empty());
-    EXPECT_EQ(messages.GetTexts().back(), "Sorry, there was a problem opening the file.");
+    EXPECT_EQ(messages.GetTexts().back(), "Sorry, there was a problem opening the file.\n\n" + path);
 }
 
 TEST_F(PuzzleIOTest, FailedSaveLeavesTheOldFileAsItWas)
