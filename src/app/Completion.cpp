@@ -95,14 +95,28 @@ bool klCompletion::SaveAsWallpaper()
     const klPuzzle* puzzle = m_tray.GetPuzzle();
     const wxDocument* document = app.GetCurrentDocument();
     const wxString folder = app.GetSettings().m_userDataDir + "/Wallpaper";
-    bool done = false;
+    const wxString caption = app.GetSettings().m_appDisplayName;
+    wxString path;
+    bool saved = false;
     if (puzzle && document && klEnsureDir(folder)) {
-        const wxString path = klWallpaperPath(folder, document->GetFilename());
+        path = klWallpaperPath(folder, document->GetFilename(), puzzle->GetPictureData().GetType());
         wxBusyCursor busy;
-        done = puzzle->SavePictureAs(path) && klSetWallpaper(path);
+        saved = puzzle->SavePictureAs(path);
     }
-    if (!done)
-        klShowMessage(_("Sorry, there was a problem saving this puzzle as wallpaper."),
-                      app.GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION, app.GetMainFrame());
-    return done;
+    if (!saved) {
+        klShowMessage(_("Sorry, there was a problem saving this puzzle as wallpaper."), caption,
+                      wxOK | wxICON_INFORMATION, app.GetMainFrame());
+        return false;
+    }
+    bool set = false;
+    {
+        wxBusyCursor busy;
+        set = klSetWallpaper(path);
+    }
+    // The picture is there, so the player can still put it on the desktop by hand.
+    if (!set)
+        klShowMessage(wxString::Format(_("Sorry, the desktop wallpaper could not be set.\nThe picture is saved as %s."),
+                                       path),
+                      caption, wxOK | wxICON_INFORMATION, app.GetMainFrame());
+    return set;
 }

@@ -155,12 +155,20 @@ const klMaskRuns& klPuzzle::GetPieceRuns(int id) const
 
 bool klPuzzle::SavePictureAs(const wxString& path) const
 {
-    wxImage image;
-    if (!m_pictureData.Load(image))
+    const int type = klImageData::TypeFromPath(path);
+    if (type == klImageData::kNone || m_pictureData.IsEmpty())
         return false;
     // Written beside the target and renamed over it, so a failed save keeps the previous file.
     wxTempFileOutputStream out(path);
-    return out.IsOk() && image.SaveFile(out, wxBITMAP_TYPE_BMP) && out.Commit();
+    if (!out.IsOk())
+        return false;
+    // A picture kept in the type asked for is written as it is: no second encoding loses detail.
+    if (type == m_pictureData.GetType()) {
+        const std::vector<std::uint8_t>& bytes = m_pictureData.GetBytes();
+        return out.WriteAll(bytes.data(), bytes.size()) && out.Commit();
+    }
+    wxImage image;
+    return m_pictureData.Load(image) && image.SaveFile(out, static_cast<wxBitmapType>(type)) && out.Commit();
 }
 
 bool klPuzzle::CreateFromTemplate(const klPuzzleTemplate& puzzleTemplate, int percent, const wxSize& size,

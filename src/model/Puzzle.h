@@ -141,7 +141,8 @@ public:
     /// rectangle, for drawing pieces quickly; empty until the mask is made.
     const klMaskRuns& GetPieceRuns(int id) const;
 
-    /// Writes the picture as BMP to path (for the wallpaper); false when it cannot.
+    /// Writes the picture to path in the picture type of its extension (for the wallpaper);
+    /// false when it cannot.
     bool SavePictureAs(const wxString& path) const;
 
     const wxString& GetPicturePath() const { return m_picturePath; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/process.h>
+#include <wx/sstream.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -77,7 +79,9 @@ bool IsInPath(const wxString& program)
     return false;
 }
 
-bool Run(const wxArrayString& command)
+/// Runs command and waits for it; true when it exited with 0. Its output goes to output when
+/// asked for.
+bool Execute(const wxArrayString& command, wxString* output = nullptr)
 {
     if (!IsInPath(command[0]))
         return false;
@@ -86,7 +90,33 @@ bool Run(const wxArrayString& command)
         argv.push_back(arg.wc_str());
     argv.push_back(nullptr);
     wxLogNull quiet;
-    return wxExecute(argv.data(), wxEXEC_BLOCK) == 0;
+    if (!output)
+        return wxExecute(argv.data(), wxEXEC_BLOCK) == 0;
+    wxProcess process;
+    process.Redirect();
+    if (wxExecute(argv.data(), wxEXEC_BLOCK, &process) != 0)
+        return false;
+    if (wxInputStream* in = process.GetInputStream()) {
+        wxStringOutputStream text(output);
+        in->Read(text);
+    }
+    return true;
+}
+
+// Without a session bus gsettings keeps the value in memory, says nothing is wrong and forgets
+// it again: what it set counts only when a second run reads it back.
+bool IsKept(const wxArrayString& command)
+{
+    if (command.size() < 5 || command[0] != "gsettings" || command[1] != "set")
+        return true;
+    wxString stored;
+    // The value comes back quoted, in single or double quotes depending on what it holds.
+    return Execute(Command({"gsettings", "get", command[2], command[3]}), &stored) && stored.Contains(command[4]);
+}
+
+bool Run(const wxArrayString& command)
+{
+    return Execute(command) && IsKept(command);
 }
 
 // Every command runs; the group counts as accepted when one of them was.

@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "model/ImageData.h"
 #include "model/NewPuzzle.h"
 #include "play/TimeSplit.h"
 
@@ -15,21 +16,20 @@ wxString klCompletionTitle(const wxString& userName)
 
 namespace {
 
-// English says "1 hours" and "1 minutes", as the game always has; the plural forms let other
-// languages say "1 Stunde".
+// Each part takes the plural form of its number: "1 minute", "2 minutes", "1 Stunde".
 wxString Hours(int hours)
 {
-    return wxString::Format(wxPLURAL("%d hours", "%d hours", hours), hours);
+    return wxString::Format(wxPLURAL("%d hour", "%d hours", hours), hours);
 }
 
 wxString Minutes(int minutes)
 {
-    return wxString::Format(wxPLURAL("%d minutes", "%d minutes", minutes), minutes);
+    return wxString::Format(wxPLURAL("%d minute", "%d minutes", minutes), minutes);
 }
 
 wxString Seconds(int seconds)
 {
-    return wxString::Format(wxPLURAL("%d seconds", "%d seconds", seconds), seconds);
+    return wxString::Format(wxPLURAL("%d second", "%d seconds", seconds), seconds);
 }
 
 }  // namespace
@@ -54,7 +54,10 @@ wxString klCompletionMessage(int timerMode, int countdown, int elapsed)
     return wxString::Format(_("You finished in %s and %s."), minutes, seconds);
 }
 
-wxString klWallpaperPath(const wxString& folder, const wxString& documentPath)
+wxString klWallpaperPath(const wxString& folder, const wxString& documentPath, int pictureType)
 {
-    return folder + "/" + wxFileName(documentPath).GetName() + ".bmp";
+    // A photo stays the JPEG the puzzle keeps; any other picture becomes a PNG, which every
+    // desktop shows. An uncompressed bitmap of a large photo would take megabytes.
+    const char* extension = pictureType == klImageData::kJpeg ? ".jpg" : ".png";
+    return folder + "/" + wxFileName(documentPath).GetName() + extension;
 }

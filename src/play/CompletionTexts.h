@@ -11,6 +11,7 @@ wxString klCompletionTitle(const wxString& userName);
 /// clock, with its countdown in milliseconds); empty for an untimed puzzle.
 wxString klCompletionMessage(int timerMode, int countdown, int elapsed);
 
-/// The wallpaper picture for a puzzle file: in folder, named after the file without its folder
-/// and extension, with ".bmp". A name without an extension is kept whole.
-wxString klWallpaperPath(const wxString& folder, const wxString& documentPath);
+/// The wallpaper picture for a puzzle file whose picture has this image type (klImageData): in
+/// folder, named after the file without its folder and extension, with ".jpg" for a JPEG and
+/// ".png" for any other picture. A name without an extension is kept whole.
+wxString klWallpaperPath(const wxString& folder, const wxString& documentPath, int pictureType);

@@ -10,6 +10,7 @@
 #include "TimedGame.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "model/ImageData.h"
 #include "model/PuzzlePiece.h"
 #include "app/Completion.h"
 #include "dialogs/CompletionDialog.h"
@@ -83,7 +84,7 @@ TEST_F(Completion, TimedPuzzleTellsTheTimeAndEntersAScoreThatOutlivesTheGame)
     EXPECT_EQ(shown.id, 874);
     EXPECT_EQ(shown.caption, "The puzzle is complete");
     EXPECT_EQ(shown.title, "Congratulations, Ann!");
-    EXPECT_EQ(shown.message, "You finished in 1 hours, 2 minutes and 5 seconds.");
+    EXPECT_EQ(shown.message, "You finished in 1 hour, 2 minutes and 5 seconds.");
     EXPECT_EQ(shown.choice, 2);
     // The 400 x 300 picture as the puzzle keeps it, fitted into 350 x 210.
     const wxSize picture(Puzzle().GetBitmap().GetWidth(), Puzzle().GetBitmap().GetHeight());
@@ -175,6 +176,33 @@ TEST_F(Completion, OkRunsTheChosenActionAndAWallpaperThatCannotBeSavedIsReported
     App().GetSettings().m_actionOnCompletion = 3;
     EXPECT_EQ(Finish(wxID_OK).pickers, 1);
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
+}
+
+TEST_F(Completion, WallpaperTheDesktopCannotTakeIsKeptAsThePuzzlesOwnPictureAndReported)
+{
+    StartTimedPuzzle("No timer");
+    // A desktop without any tool that sets its wallpaper.
+    const wxString tools = m_folder + "/no-tools";
+    ASSERT_TRUE(wxFileName::Mkdir(tools));
+    wxString path;
+    wxGetEnv("PATH", &path);
+    wxSetEnv("PATH", tools);
+    App().GetSettings().m_actionOnCompletion = 1;
+    Finish(wxID_OK);
+    wxSetEnv("PATH", path);
+
+    const wxString wallpaper =
+        m_folder + "/data/mosaiko/Wallpaper/" + wxFileName(Document()->GetFilename()).GetName() + ".jpg";
+    EXPECT_EQ(m_messages.GetTexts(), std::vector<wxString>{"Sorry, the desktop wallpaper could not be set.\n"
+                                                           "The picture is saved as " + wallpaper + "."});
+    // The JPEG the puzzle keeps, byte for byte, not a bitmap many times its size.
+    ASSERT_TRUE(wxFileName::FileExists(wallpaper));
+    const klImageData& picture = Puzzle().GetPictureData();
+    ASSERT_EQ(picture.GetType(), klImageData::kJpeg);
+    wxFile written(wallpaper);
+    std::vector<std::uint8_t> bytes(std::size_t(written.Length()));
+    ASSERT_EQ(written.Read(bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    EXPECT_EQ(bytes, picture.GetBytes());
 }
 
 TEST_F(Completion, RestartChoiceStartsThePuzzleAgainWithItsClock)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/utils.h>
 
+#include "TempDir.h"
 #include "platform/Wallpaper.h"
 
 namespace {
@@ -64,4 +67,35 @@ TEST(Wallpaper, XfceSetsEveryMonitorsImage)
     EXPECT_EQ(groups[0][0][4], properties[0]);
     EXPECT_EQ(groups[0][1][4], properties[2]);
     EXPECT_EQ(groups[0][1].Last(), "/p/w.bmp");
+}
+
+TEST(Wallpaper, OnlyAValueTheDesktopKeepsCountsAsSet)
+{
+    // Stand-ins for gsettings: one keeps what it is told in a file, as with a session bus; the
+    // other accepts it and forgets it, as the real tool does without one.
+    const struct {
+        const char* what;
+        const char* script;
+        bool set;
+    } cases[] = {
+        {"kept", "#!/bin/sh\n[ \"$1\" = set ] && { printf \"'%s'\\n\" \"$4\" > \"$0.$3\"; exit 0; }\n"
+                 "cat \"$0.$3\" 2>/dev/null || echo \"''\"\n",
+         true},
+        {"forgotten", "#!/bin/sh\n[ \"$1\" = set ] && exit 0\necho \"'file:///usr/share/backgrounds/default.png'\"\n",
+         false},
+        {"refused", "#!/bin/sh\nexit 1\n", false},
+    };
+    wxString path, desktop;
+    wxGetEnv("PATH", &path);
+    wxGetEnv("XDG_CURRENT_DESKTOP", &desktop);
+    wxSetEnv("XDG_CURRENT_DESKTOP", "GNOME");
+    for (const auto& c : cases) {
+        klTestTempDir tools;
+        const wxString tool = tools.Write("gsettings", c.script);
+        ASSERT_EQ(chmod(tool.fn_str(), 0755), 0);
+        wxSetEnv("PATH", tools.Path() + ":" + path);
+        EXPECT_EQ(klSetWallpaper(tools / "Harbour at dusk.jpg"), c.set) << c.what;
+    }
+    wxSetEnv("PATH", path);
+    wxSetEnv("XDG_CURRENT_DESKTOP", desktop);
 }
