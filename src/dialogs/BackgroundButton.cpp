@@ -161,21 +161,24 @@ void klBackgroundButton::ChooseBitmap()
     Refresh();
 }
 
-void klBackgroundButton::ChooseTheme()
+bool klBackgroundButton::ChooseTheme()
 {
+    // Without a theme yet, the chooser opens on the themes that come with the game.
     const wxFileName current(m_themeFile);
-    wxFileDialog dialog(GetChooserParent(), _("Please choose a theme."), current.GetPath(), current.GetFullName(),
+    const wxString folder = m_themeFile.empty() ? wxGetApp().MakeProgramPath("Themes") : current.GetPath();
+    wxFileDialog dialog(GetChooserParent(), _("Please choose a theme."), folder, current.GetFullName(),
                         _("Theme Files (*.thi)|*.thi|All files (*.*)|*.*"), wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK || !wxFileName::FileExists(dialog.GetPath()))
-        return;
+        return false;
     const wxString path = dialog.GetPath();
     // Loaded beside the game's theme: a theme that fails leaves the one in use untouched.
     klTheme theme;
     if (!theme.Load(path)) {
         klShowMessage(wxString::Format(_("Sorry, could not load theme %s."), path),
                       wxGetApp().GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION);
-        return;
+        return false;
     }
     SetTheme(theme, path);
     Refresh();
+    return true;
 }

@@ -26,6 +26,11 @@ public:
     /// whichever the button's kind is.
     void StoreInto(klSettings& settings) const;
 
+    /// Opens the theme chooser; true when the player picked a theme that loaded.
+    bool ChooseTheme();
+    /// Whether the button holds a theme the trays can draw.
+    bool HasTheme() const { return m_theme.IsUsable(); }
+
     Kind GetKind() const { return m_kind; }
     const wxColour& GetColour() const { return m_colour; }
     const wxString& GetBitmapFile() const { return m_bitmapFile; }
@@ -34,7 +39,6 @@ public:
 private:
     void ChooseColour();
     void ChooseBitmap();
-    void ChooseTheme();
     void SetTheme(const klTheme& theme, const wxString& file);
     /// The dialog or frame the button lies in: the choosers' parent.
     wxWindow* GetChooserParent() const;

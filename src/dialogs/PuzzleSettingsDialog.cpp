@@ -132,6 +132,7 @@ bool klPuzzleSettingsDialog::TransferDataToWindow()
     FillSizeChoices();
     EnableMinutes();
     m_background->LoadFrom(wxGetApp().GetSettings(), wxGetApp().GetSettings().m_backgroundStyle);
+    m_shownStyle = m_backgroundStyle->GetSelection();
     return true;
 }
 
@@ -147,6 +148,9 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
     if (!wxPanel::TransferDataFromWindow())
         return false;
     m_background->StoreInto(settings);
+    // A theme style without a theme would show a plain grey tray and a message at every start.
+    if (settings.m_backgroundStyle == "Theme" && !m_background->HasTheme())
+        settings.m_backgroundStyle = style != "Theme" ? style : wxString("Color");
 
     const bool changed = settings.m_backgroundColour != colour || settings.m_backgroundStyle != style ||
                          settings.m_backgroundBitmap != bitmap || settings.m_themeFilename != theme;
@@ -198,5 +202,15 @@ void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
 
 void klPuzzleSettingsDialog::OnBackgroundStyle(wxCommandEvent&)
 {
-    m_background->LoadFrom(wxGetApp().GetSettings(), klGetSelectedEntry(m_backgroundStyle));
+    const klSettings& settings = wxGetApp().GetSettings();
+    m_background->LoadFrom(settings, klGetSelectedEntry(m_backgroundStyle));
+    // "Theme" needs a theme: without one the chooser opens at once, and a player who picks none
+    // keeps the style shown before.
+    if (m_background->GetKind() == klBackgroundButton::kTheme && !m_background->HasTheme() &&
+        !m_background->ChooseTheme()) {
+        m_backgroundStyle->SetSelection(m_shownStyle);
+        m_background->LoadFrom(settings, klGetSelectedEntry(m_backgroundStyle));
+        return;
+    }
+    m_shownStyle = m_backgroundStyle->GetSelection();
 }

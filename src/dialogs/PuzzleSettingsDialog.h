@@ -43,6 +43,9 @@ private:
     wxSpinCtrl* m_minutes = nullptr;
     wxChoice* m_backgroundStyle = nullptr;
     klBackgroundButton* m_background = nullptr;
+    /// The background style the list showed last with a background to show; a theme chooser
+    /// left without a theme returns to it.
+    int m_shownStyle = wxNOT_FOUND;
 
     wxDECLARE_CLASS(klPuzzleSettingsDialog);
 };

@@ -51,8 +51,11 @@ klSettingsDialog::klSettingsDialog(wxWindow* parent) : m_saved(wxGetApp().GetSet
     column->Add(m_notebook, wxSizerFlags(1).Expand().Border(wxALL, 5));
     CreateButtons(column);
     // GTK's controls are larger than the pixel sizes of the design, so the scaled design size is
-    // only the least the dialog takes; the pages get what their controls need.
-    column->SetMinSize(klSettingsDialogMinimumSize(wxGetDisplayPPI().y));
+    // only the least the dialog takes; the pages get what their controls need. Window sizes are
+    // in device-independent pixels, which GTK multiplies by the screen's scale factor itself, so
+    // the resolution that sizes the design is the screen's divided by that factor.
+    const int pixelsPerInch = wxRound(wxGetDisplayPPI().y / GetContentScaleFactor());
+    column->SetMinSize(klSettingsDialogMinimumSize(pixelsPerInch));
     SetSizerAndFit(column);
 
     if (s_lastPage > 0 && s_lastPage < int(m_pages.size()))

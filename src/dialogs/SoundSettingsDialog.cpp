@@ -10,6 +10,9 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
+#include <algorithm>
+#include <wx/gdicmn.h>
+
 #include "app/App.h"
 
 wxIMPLEMENT_CLASS(klSoundSettingsDialog, wxPanel);
@@ -23,6 +26,8 @@ constexpr int kSoundsEnabledId = 2103;
 constexpr int kEventEnabledId = 2104;
 constexpr int kChooseFileId = 2105;
 constexpr int kPreviewId = 2106;
+/// Room around a row of text in the list, in device-independent pixels.
+constexpr int kRowPadding = 8;
 
 }  // namespace
 
@@ -92,8 +97,22 @@ bool klSoundSettingsDialog::TransferDataToWindow()
         m_events->Append(wxGetTranslation(sound->GetEventName()));
     if (!m_events->IsEmpty())
         m_events->SetSelection(0);
+    FitToSounds();
     ShowSelectedSound();
     return true;
+}
+
+void klSoundSettingsDialog::FitToSounds()
+{
+    // Every event in sight without scrolling; a GTK row is taller than its text.
+    const int rowHeight = GetCharHeight() + FromDIP(kRowPadding);
+    m_events->SetMinClientSize(wxSize(-1, int(m_events->GetCount()) * rowHeight + FromDIP(kRowPadding)));
+    // Wide enough for the wave files' whole paths, up to half the screen's width.
+    int widest = 0;
+    for (const auto& sound : wxGetApp().GetSettings().m_sounds)
+        widest = std::max(widest, m_fileName->GetTextExtent(sound->GetFileName()).x);
+    const int limit = wxGetDisplaySize().x / 2;
+    m_fileName->SetMinSize(wxSize(std::min(widest + 4 * GetCharWidth(), limit), -1));
 }
 
 klSound* klSoundSettingsDialog::GetSelectedSound() const
@@ -111,6 +130,8 @@ void klSoundSettingsDialog::ShowSelectedSound()
     m_enabled->SetValue(sound && sound->IsEnabled());
     m_eventName->ChangeValue(sound ? wxGetTranslation(sound->GetEventName()) : wxString());
     m_fileName->ChangeValue(sound ? sound->GetFileName() : wxString());
+    // A path too long for the field still shows its end, the wave file's name.
+    m_fileName->SetInsertionPointEnd();
 }
 
 void klSoundSettingsDialog::OnSelectEvent(wxCommandEvent&)
@@ -135,8 +156,8 @@ void klSoundSettingsDialog::OnChooseFile(wxCommandEvent&)
                                          wxFD_OPEN, this);
     if (path.empty() || !wxFileName::FileExists(path))
         return;
-    m_fileName->ChangeValue(path);
     sound->SetFileName(path);  // releases the old wave
+    ShowSelectedSound();
     sound->Load();
 }
 

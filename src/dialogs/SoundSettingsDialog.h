@@ -22,6 +22,8 @@ private:
     /// The sound of the event selected in the list, or null.
     klSound* GetSelectedSound() const;
     void ShowSelectedSound();
+    /// Makes the list tall enough for every event and the file name wide enough for its path.
+    void FitToSounds();
 
     void OnSelectEvent(wxCommandEvent& event);
     void OnEnableEvent(wxCommandEvent& event);

@@ -235,9 +235,12 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     const bool themeLoaded = m_theme.Load(m_themeFilename);
     if (m_backgroundStyle == "Theme" && !themeLoaded) {
         m_backgroundStyle = "Color";
-        klShowMessage(wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
-                                       m_themeFilename),
-                      m_appDisplayName, wxOK | wxICON_EXCLAMATION);
+        // A theme style that never named a theme has nothing the player could look for.
+        if (!m_themeFilename.empty())
+            klShowMessage(
+                wxString::Format(_("Sorry, could not load the theme %s.\nReverting to a plain colour background."),
+                                 m_themeFilename),
+                m_appDisplayName, wxOK | wxICON_EXCLAMATION);
     }
 
     // The marker stays 1 from here until Save: finding it set means the last run never got there,
@@ -254,8 +257,10 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     if (m_lastPuzzleEditorDir.empty())
         m_lastPuzzleEditorDir = m_puzzlePackDir;
 
+    // The sister product's name counts only when it has one: the ini file the game writes for it
+    // has none, and an empty name would wipe the player's own at every start.
     wxString sisterName;
-    if (klReadIniString(sisterIniFile, "General", "NAME", sisterName))
+    if (klReadIniString(sisterIniFile, "General", "NAME", sisterName) && !sisterName.empty())
         m_userName = sisterName;
     return true;
 }

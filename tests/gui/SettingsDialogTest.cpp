@@ -12,7 +12,10 @@
 #include <wx/dirctrl.h>
 #include <wx/fileconf.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -28,6 +31,7 @@
 #include "dialogs/SettingsDialogSize.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "platform/SisterIni.h"
 #include "play/PuzzleCanvas.h"
 
 namespace {
@@ -215,6 +219,11 @@ TEST_F(SettingsDialogTest, TypedNameAndChosenColourReachTheTraysAndTheSettingsFi
     auto file = ReadSettingsFile();
     EXPECT_EQ(file->Read("Misc/UserName", ""), "ada");
     EXPECT_EQ(file->Read("Style/BackgroundColour", ""), "0AC81E");
+
+    // The next start keeps the name, though the ini file written for Glimmerwall names nobody.
+    ASSERT_TRUE(wxFileName::FileExists(klGetSisterIniFile()));
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(App().GetSettings().m_userName, "ada");
 }
 
 TEST_F(SettingsDialogTest, CancelRestoresWhatTookEffectAtOnce)
@@ -275,6 +284,8 @@ TEST_F(SettingsDialogTest, BackgroundKindFollowsTheStyleAndUnknownStylesMeanACol
 {
     ASSERT_TRUE(StartGame());
     klSettings& settings = App().GetSettings();
+    settings.m_themeFilename = App().MakeProgramPath("Themes/Walnut/Walnut.thi");
+    ASSERT_TRUE(settings.m_theme.Load(settings.m_themeFilename));
     const struct {
         const char* style;
         klBackgroundButton::Kind kind;
@@ -309,6 +320,53 @@ TEST_F(SettingsDialogTest, BackgroundKindFollowsTheStyleAndUnknownStylesMeanACol
     });
     EXPECT_EQ(settings.m_backgroundStyle, "Color");
     EXPECT_EQ(Frame().GetTray1()->GetTray().GetBackground().GetStyle(), klTrayBackground::ColourStyle);
+}
+
+TEST_F(SettingsDialogTest, ThemeStyleIsKeptOnlyWithAThemeChosenFromTheInstalledOnes)
+{
+    ASSERT_TRUE(StartGame());
+    klSettings& settings = App().GetSettings();
+    ASSERT_TRUE(settings.m_themeFilename.empty()) << "a new player has no theme";
+    settings.m_backgroundStyle = "Color";
+    const wxString walnut = App().MakeProgramPath("Themes/Walnut/Walnut.thi");
+
+    // The player picks "Theme", looks at the chooser, and first leaves it, then takes Walnut.
+    for (const bool takes : {false, true}) {
+        SCOPED_TRACE(takes);
+        wxString offeredFolder;
+        int choosers = 0;
+        const auto gameAnswers = g_DialogAnswer;
+        g_DialogAnswer = [&](wxDialog* dialog) {
+            auto* files = dynamic_cast<wxFileDialog*>(dialog);
+            if (!files)
+                return gameAnswers(dialog);
+            ++choosers;
+            offeredFolder = files->GetDirectory();
+            if (!takes)
+                return int(wxID_CANCEL);
+            ChooseFile(*files, walnut);
+            return int(wxID_OK);
+        };
+        OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
+            dialog.GetNotebook()->SetSelection(kPuzzle);
+            auto* style = Find<wxChoice>(dialog, 2002);
+            Choose(*style, style->FindString("Theme"));
+            EXPECT_EQ(style->GetStringSelection(), takes ? "Theme" : "Color");
+            return int(wxID_OK);
+        });
+        g_DialogAnswer = gameAnswers;
+        EXPECT_EQ(choosers, 1);
+        EXPECT_EQ(offeredFolder, App().MakeProgramPath("Themes"));
+        EXPECT_EQ(settings.m_backgroundStyle, takes ? "Theme" : "Color");
+        EXPECT_EQ(settings.m_themeFilename, takes ? walnut : wxString());
+    }
+    EXPECT_EQ(Frame().GetTray1()->GetTray().GetBackground().GetStyle(), klTrayBackground::ThemeStyle);
+
+    // The next start shows the theme, with nothing to complain about.
+    ASSERT_TRUE(StopGame());
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(App().GetSettings().m_backgroundStyle, "Theme");
+    EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
 }
 
 TEST_F(SettingsDialogTest, BitmapChooserTakesAPictureAndRefusesWhatItCannotLoad)
@@ -386,7 +444,8 @@ TEST_F(SettingsDialogTest, EveryPageFitsItsControlsAtLeastInTheDesignSize)
 {
     ASSERT_TRUE(StartGame());
     OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
-        const wxSize least = klSettingsDialogMinimumSize(wxGetDisplayPPI().y);
+        // Window sizes are device-independent: GTK multiplies them by the screen's scale itself.
+        const wxSize least = klSettingsDialogMinimumSize(wxRound(wxGetDisplayPPI().y / dialog.GetContentScaleFactor()));
         EXPECT_GE(dialog.GetClientSize().x, least.x);
         EXPECT_GE(dialog.GetClientSize().y, least.y);
         wxNotebook* notebook = dialog.GetNotebook();
@@ -404,6 +463,38 @@ TEST_F(SettingsDialogTest, EveryPageFitsItsControlsAtLeastInTheDesignSize)
             }
         }
         notebook->SetSelection(kGeneral);
+        return int(wxID_CANCEL);
+    });
+}
+
+TEST_F(SettingsDialogTest, IsNoLargerThanItsPagesOrItsDesignAtEveryScale)
+{
+    ASSERT_TRUE(StartGame());
+    OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
+        // Sizes are device-independent pixels, which GTK multiplies by the screen's scale: the
+        // design size counts at the resolution divided by the scale, or the dialog grows twice.
+        const double scale = dialog.GetContentScaleFactor();
+        const wxSize design = klSettingsDialogMinimumSize(wxRound(wxGetDisplayPPI().y / scale));
+        const wxSize pages = dialog.GetSizer()->CalcMin();
+        EXPECT_LE(dialog.GetClientSize().x, std::max(design.x, pages.x)) << "at scale " << scale;
+        EXPECT_LE(dialog.GetClientSize().y, std::max(design.y, pages.y)) << "at scale " << scale;
+        return int(wxID_CANCEL);
+    });
+}
+
+TEST_F(SettingsDialogTest, SoundsPageShowsEveryEventAndTheWaveFilesName)
+{
+    ASSERT_TRUE(StartGame());
+    OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
+        dialog.GetNotebook()->SetSelection(kSounds);
+        PumpFor(150);
+        auto* events = Find<wxListBox>(dialog, 2102);
+        EXPECT_EQ(events->GetCount(), 7u);
+        EXPECT_GE(events->GetCountPerPage(), 7) << "the last events are scrolled away";
+        auto* file = Find<wxTextCtrl>(dialog, 2101);
+        EXPECT_TRUE(file->GetValue().EndsWith("/sounds/dooropen01.wav")) << file->GetValue();
+        EXPECT_GE(file->GetClientSize().x, file->GetTextExtent(file->GetValue()).x) << "the name is cut";
+        dialog.GetNotebook()->SetSelection(kGeneral);
         return int(wxID_CANCEL);
     });
 }

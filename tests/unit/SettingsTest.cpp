@@ -350,7 +350,8 @@ TEST(Settings, SisterProductNameReplacesTheUserName)
     const Case cases[] = {
         {"[General]\nNAME=Ann\n", "Ann"},
         {"[general]\nname = \"Ann Lee\"\n", "Ann Lee"},
-        {"[General]\nOTHER=1\n", ""},
+        {"[General]\nOTHER=1\n", "Stored"},
+        {"[General]\nNAME=\n", "Stored"},
         {nullptr, "Stored"},
     };
     for (const Case& c : cases) {
@@ -378,6 +379,18 @@ TEST(Settings, MissingThemeFallsBackToPlainColourWithAMessage)
     EXPECT_EQ(catcher.GetTexts()[0],
               "Sorry, could not load the theme /nowhere/wood.thi.\nReverting to a plain colour background.");
     EXPECT_EQ(catcher.GetMessages()[0].caption, "Glimmerwall Mosaiko");
+}
+
+TEST(Settings, ThemeStyleWithoutAThemeFileFallsBackToPlainColourSilently)
+{
+    SettingsFixture f;
+    f.WriteStore("[Style]\nBackgroundStyle=Theme\n");
+    klMessageCatcher catcher;
+    klSettings s;
+    f.Init(s);
+    s.Load(f.configFile, f.sisterIni);
+    EXPECT_EQ(s.m_backgroundStyle, "Color");
+    EXPECT_TRUE(catcher.GetTexts().empty()) << catcher.GetTexts()[0];
 }
 
 TEST(Settings, InstalledThemeIsLoadedForTheTraysWhateverTheStyle)
