@@ -410,15 +410,15 @@ void klApp::ShowHelpContents()
 void klApp::ShowStartSplash(bool fileOnCommandLine)
 {
     if (m_settings.m_showSplashScreen && !fileOnCommandLine)
-        OpenSplash(m_mainFrame, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, kSplashMilliseconds);
+        OpenSplash(m_mainFrame, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_TIMEOUT, kSplashMilliseconds, false);
 }
 
 void klApp::ShowSplash(wxWindow* parent)
 {
-    OpenSplash(parent, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_NO_TIMEOUT, 0);
+    OpenSplash(parent, wxSPLASH_CENTRE_ON_PARENT | wxSPLASH_NO_TIMEOUT, 0, true);
 }
 
-void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds)
+void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds, bool showVersion)
 {
     wxImage picture;
     {
@@ -428,7 +428,8 @@ void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds)
     }
     if (!picture.IsOk() || klGetDisplayDepth() <= 4)
         return;
-    m_splash = new klSplashScreen(wxBitmap(picture), splashStyle, milliseconds, parent, wxID_ANY);
+    const wxBitmap shown = showVersion ? klSplashWithVersion(picture) : wxBitmap(picture);
+    m_splash = new klSplashScreen(shown, splashStyle, milliseconds, parent, wxID_ANY);
     WaitForSplash();
 }
 

@@ -104,7 +104,8 @@ private:
     void PlaceFirstFrame();
     void BuildMenuBar();
     void ShowStartSplash(bool fileOnCommandLine);
-    void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds);
+    /// About shows the version on the picture; the start-up splash shows the picture alone.
+    void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds, bool showVersion);
     void WaitForSplash();
     void RegisterDocumentTemplate();
     void OpenFirstDocument(const klCommandLine& commandLine);

@@ -1,6 +1,27 @@
 #include "app/SplashScreen.h"
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
 #include "app/App.h"
+#include "app/Version.h"
+
+wxBitmap klSplashWithVersion(const wxImage& picture)
+{
+    wxBitmap bitmap(picture);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFont(wxFontInfo(9).Bold()));
+    const wxString text = wxString::Format(_("Version %s"), klGetVersion());
+    const wxSize size = dc.GetTextExtent(text);
+    const wxPoint at(bitmap.GetWidth() - size.x - 8, bitmap.GetHeight() - size.y - 6);
+    // A dark shadow keeps the light text readable on any part of the photo.
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, at + wxPoint(1, 1));
+    dc.SetTextForeground(*wxWHITE);
+    dc.DrawText(text, at);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
 
 wxBEGIN_EVENT_TABLE(klSplashScreen, wxSplashScreen)
     EVT_CLOSE(klSplashScreen::OnCloseWindow)

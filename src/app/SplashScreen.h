@@ -4,6 +4,10 @@
 
 #include <wx/splash.h>
 
+/// The splash picture with the game's version written into its bottom right corner, as About
+/// shows it.
+wxBitmap klSplashWithVersion(const wxImage& picture);
+
 class klSplashScreen : public wxSplashScreen
 {
 public:

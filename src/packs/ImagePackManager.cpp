@@ -85,7 +85,7 @@ wxString IniValue(const std::string& bytes)
 
 wxString PictureFileName(const klPackImageEntry& picture)
 {
-    return klCleanPackFileName(klDecodeSisterText(picture.name));
+    return klPackPictureFileName(klDecodeSisterText(picture.name), picture.id);
 }
 
 bool WriteBytes(wxFile& file, const wxString& text)

@@ -41,6 +41,16 @@ wxString klCleanPackFileName(const wxString& name)
     return cleaned;
 }
 
+wxString klPackPictureFileName(const wxString& pictureName, int id)
+{
+    wxString name = klCleanPackFileName(pictureName);
+    // A name that starts with a dot would make a hidden file, which no browser lists.
+    while (!name.empty() && (name[0] == '.' || name[0] == ' '))
+        name.erase(0, 1);
+    // Not translated: the name must stay the same to find the full-size picture again.
+    return name.empty() ? wxString::Format("Picture %d", id) : name;
+}
+
 wxString klExtractionFolderName(const wxString& packName, const wxString& dataFileBaseName)
 {
     wxString name = klCleanPackFileName(packName);

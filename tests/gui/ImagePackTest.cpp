@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "browser/PuzzleBrowserDialog.h"
 #include "formats/FileBytes.h"
+#include "frame/MainFrame.h"
 #include "settings/Settings.h"
 #include "model/Puzzle.h"
 #include "app/PuzzleDocument.h"
@@ -315,6 +316,28 @@ TEST(PackUnpacking, FullSizePictureIsFoundOnlyForAThumbnailOfAPack)
     EXPECT_FALSE(packs.ResolvePackPicture(thumbnails + "/Harbour.jpg", picture));
 }
 
+TEST(PackUnpacking, PictureNamedOnlyWithDotsGetsAThumbnailTheBrowserLists)
+{
+    klTestTempDir root;
+    MakePack(root.Path(), "dots001.gwj", "Dots", "..");
+    klSettings settings;
+    klImagePackManager packs(settings);
+    ASSERT_TRUE(packs.ExtractNewPacks(root.Path()));
+    const std::vector<wxString> entries = Entries(root / "Dots");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "Cliffs.jpg");
+    EXPECT_TRUE(entries[1].StartsWith("Picture ") && entries[1].EndsWith(".jpg")) << entries[1];
+    EXPECT_EQ(entries[2], "gwdata.ini");
+
+    // Chosen for a puzzle, it still stands for its full-size picture.
+    wxString picture;
+    ASSERT_TRUE(packs.ResolvePackPicture(root / "Dots/" + entries[1], picture));
+    wxImage full;
+    EXPECT_TRUE(full.LoadFile(picture, wxBITMAP_TYPE_JPEG));
+    EXPECT_EQ(full.GetSize(), wxSize(400, 300));
+    wxRemoveFile(picture);
+}
+
 using ImagePacksInTheGame = klGameTest;
 
 TEST_F(ImagePacksInTheGame, SamplePackIsUnpackedAtTheFirstStartAndADeletedFolderComesBack)
@@ -367,4 +390,20 @@ TEST_F(ImagePacksInTheGame, NewPuzzleFromAPackThumbnailIsCutFromTheFullSizePictu
     wxDir::GetAllFiles(wxFileName::GetTempDir(), &leftOver, "image*.jpg", wxDIR_FILES);
     EXPECT_TRUE(leftOver.empty()) << "the full-size picture is deleted after the cut";
     Document()->Modify(false);
+}
+
+TEST_F(ImagePacksInTheGame, FolderQuestionIsAskedOverTheGame)
+{
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(StopGame());
+    // Glimmerwall came along since the first start, with packs of its own.
+    const wxString sister = m_folder + "/Glimmerwall Packs";
+    ASSERT_TRUE(wxFileName::Mkdir(sister));
+    ASSERT_TRUE(klWriteIniString(klGetSisterIniFile(), "General", "datadir", sister));
+
+    ASSERT_TRUE(StartGame());
+    const auto& shown = m_messages.GetMessages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].caption, "Change your image pack folder");
+    EXPECT_EQ(shown[0].parent, static_cast<wxWindow*>(&Frame()));
 }

@@ -367,6 +367,7 @@ TEST_F(MainFrame, AboutShowsTheSplashUntilClickedAndIgnoresCommandsMeanwhile)
 {
     ASSERT_TRUE(StartGame());
     bool splashShown = false;
+    bool versionShown = false;
     bool frameEnabledDuringSplash = true;
     klPuzzleCanvas* trayDuringSplash = nullptr;
     // Runs inside the splash screen's wait.
@@ -378,6 +379,16 @@ TEST_F(MainFrame, AboutShowsTheSplashUntilClickedAndIgnoresCommandsMeanwhile)
         }
         ASSERT_NE(splash, nullptr);
         splashShown = splash->IsShown();
+        // The picture carries the version in its bottom right corner and is the plain picture elsewhere.
+        const wxImage shown = splash->GetSplashWindow()->GetBitmap().ConvertToImage();
+        const wxImage plain(App().MakeProgramPath("splash256.jpg"), wxBITMAP_TYPE_JPEG);
+        ASSERT_EQ(shown.GetSize(), plain.GetSize());
+        const wxSize half = plain.GetSize() / 2;
+        auto same = [&](const wxRect& part) {
+            const wxImage a = shown.GetSubImage(part), b = plain.GetSubImage(part);
+            return std::equal(a.GetData(), a.GetData() + part.width * part.height * 3, b.GetData());
+        };
+        versionShown = same(wxRect(wxPoint(0, 0), half)) && !same(wxRect(wxPoint(half.x, half.y), half));
         frameEnabledDuringSplash = Frame().IsEnabled();
         SendCommand(klID_SHOW_TRAY2);
         trayDuringSplash = Frame().GetCurrentTray();
@@ -386,6 +397,7 @@ TEST_F(MainFrame, AboutShowsTheSplashUntilClickedAndIgnoresCommandsMeanwhile)
     SendCommand(klID_ABOUT);
 
     EXPECT_TRUE(splashShown);
+    EXPECT_TRUE(versionShown);
     EXPECT_FALSE(frameEnabledDuringSplash);
     EXPECT_EQ(trayDuringSplash, Frame().GetTray1());
     EXPECT_TRUE(Frame().IsEnabled());

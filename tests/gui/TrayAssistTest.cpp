@@ -23,7 +23,7 @@
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 #include "play/StopWatch.h"
-#include "play/Theme.h"
+#include "settings/Theme.h"
 
 namespace {
 

@@ -49,3 +49,22 @@ TEST(PackNames, PictureFileNamesStayInTheirFolder)
     for (const auto& c : cases)
         EXPECT_EQ(klCleanPackFileName(c.name), c.file) << c.name;
 }
+
+TEST(PackNames, ThumbnailNamesAreNeverHiddenNorEmpty)
+{
+    const struct
+    {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"Harbour at dawn", "Harbour at dawn"},
+        {"..", "Picture 7"},
+        {"", "Picture 7"},
+        {" . .", "Picture 7"},
+        {"../../../.bashrc", "bashrc"},
+        {".hidden beach", "hidden beach"},
+        {"Trip 2026.", "Trip 2026."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klPackPictureFileName(c.name, 7), c.file) << c.name;
+}
