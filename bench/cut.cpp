@@ -5,7 +5,9 @@
 // out, and a 1900 x 1000 tray drawn with it, against a copy of the photo's pixels. Once for a
 // 3000 x 2000 photo in "Large" pieces (925) and once for a 6000 x 4000 photo in "Small" pieces
 // (15,000). Opening such a puzzle saved is measured the same way: the file read from memory and
-// checked, the picture decoded, the mask rebuilt and the tray drawn.
+// checked, the picture decoded, the mask and its scaled copies rebuilt and the tray drawn. The
+// tray is drawn as the game first shows it: the whole table zoomed to fit the window. Also
+// reports the memory the process holds with the 15,000-piece puzzle opened and shown.
 
 #include "BenchReport.h"
 
@@ -13,11 +15,15 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
+#include <fstream>
+#include <string>
+
 #include "../tests/unit/PuzzleFixture.h"
 #include "formats/PuzzleFile.h"
 #include "library/PuzzleSet.h"
 #include "library/PuzzleSets.h"
 #include "model/PuzzleIO.h"
+#include "model/TableSize.h"
 #include "platform/MessageBox.h"
 #include "play/MaskedBlitter.h"
 #include "play/Tray.h"
@@ -65,13 +71,19 @@ bool CutPhoto(klPuzzleGrid& puzzle, const wxString& photo, const klCutOptions& o
                          klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options);
 }
 
-/// Draws the whole tray with its pieces in that order, as the game does before the first paint.
+/// Draws the whole tray with its pieces in that order, as the game does before the first paint:
+/// its table zoomed to fit the window.
 void DrawTray(klPuzzle& puzzle, const klPieceList& pieces, klMaskedBlitter& blitter)
 {
     klTray tray;
     tray.SetZOrder(pieces);
     tray.SetPuzzle(&puzzle);
     tray.SetBlitter(&blitter);
+    klTableView& view = tray.GetView();
+    view.SetWindowSize(kTraySize);
+    view.SetTableSize(klGetTableSizeHolding(klGetTableSize(puzzle, kTraySize), pieces));
+    view.SetPieceBounds(klTray::BoundingRect(pieces));
+    view.ZoomToFit();
     tray.UpdateBacking(klRect(0, 0, kTraySize.x, kTraySize.y), true);
     benchmark::DoNotOptimize(tray.GetBacking().Data());
 }
@@ -120,6 +132,19 @@ std::vector<std::uint8_t> SavedPuzzle(const InstalledEdges& installed, const wxS
     return bytes;
 }
 
+/// Reads the saved puzzle and shows it; false when it cannot be opened.
+bool OpenAndShow(const std::vector<std::uint8_t>& saved, const klCutOptions& options, klMaskedBlitter& blitter)
+{
+    klPuzzleFile file;
+    klRandom random(1);
+    klPuzzleGrid puzzle(random);
+    klTrayOrders orders;
+    if (file.Read(saved) != klPuzzleFileError::None || !klPuzzleFromFile(puzzle, file, nullptr, nullptr, options, orders))
+        return false;
+    DrawTray(puzzle, orders.tray1, blitter);
+    return true;
+}
+
 void OpenPuzzle(benchmark::State& state, const char* pieceSize, int width, int height)
 {
     InstalledEdges installed(pieceSize);
@@ -128,17 +153,46 @@ void OpenPuzzle(benchmark::State& state, const char* pieceSize, int width, int h
     const klCutOptions options = fixture::Options(installed.edges, kTraySize);
     klMaskedBlitter blitter;
     for (auto _ : state) {
-        klPuzzleFile file;
-        klRandom random(1);
-        klPuzzleGrid puzzle(random);
-        klTrayOrders orders;
-        if (file.Read(saved) != klPuzzleFileError::None
-            || !klPuzzleFromFile(puzzle, file, nullptr, nullptr, options, orders)) {
+        if (!OpenAndShow(saved, options, blitter)) {
             state.SkipWithError("the saved puzzle could not be opened");
             return;
         }
-        DrawTray(puzzle, orders.tray1, blitter);
     }
+}
+
+/// The process's resident memory in megabytes, from the kernel's status of this process.
+double ResidentMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+/// The resident memory at its highest so far, in megabytes.
+double PeakResidentMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+/// One line: the memory while the 15,000-piece puzzle is opened and shown, before any benchmark.
+void ReportOpenMemory()
+{
+    InstalledEdges installed("Small");
+    const std::vector<std::uint8_t> saved = SavedPuzzle(installed, WriteJpeg(installed.temp, 6000, 4000));
+    klMessageCatcher quiet;
+    klMaskedBlitter blitter;
+    const double before = ResidentMB();
+    OpenAndShow(saved, fixture::Options(installed.edges, kTraySize), blitter);
+    std::printf("memory-open-15000: %.0f MB resident at most while the 15,000-piece puzzle is opened and shown "
+                "(%.0f MB before, the saved file's %.0f MB included)\n",
+                PeakResidentMB(), before, double(saved.size()) / (1024.0 * 1024.0));
+    std::fflush(stdout);
 }
 
 void CutMask(benchmark::State& state)
@@ -181,5 +235,6 @@ int main(int argc, char** argv)
     klBench::AddRatio("new-puzzle-15000", "NewPuzzle/small_6000", 6000LL * 4000);
     klBench::AddRatio("open-puzzle", "OpenPuzzle/large", 3000LL * 2000);
     klBench::AddRatio("open-puzzle-15000", "OpenPuzzle/small_6000", 6000LL * 4000);
+    ReportOpenMemory();
     return klBench::Main(argc, argv);
 }

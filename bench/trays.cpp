@@ -41,9 +41,10 @@ struct Scenario {
     {
         klCutOptions options = fixture::Options(edges.get(), wxSize(kTrayWidth, kTrayHeight));
         const wxString picture = fixture::WritePicture(temp, pictureWidth, pictureHeight);
-        if (!puzzle.Create(picture, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
-                           klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, options))
+        // Scattered over the window itself, as a tray at 1:1 on a table of the window's size shows them.
+        if (!puzzle.Create(picture, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE, klCREATE_SETTINGS_EDGE_SET, options))
             std::abort();
+        puzzle.ArrangePieces(wxRect(0, 0, kTrayWidth, kTrayHeight), true);
         tray.FillFromPuzzle(puzzle);
         tray.SetPuzzle(&puzzle);
         tray.SetBlitter(&blitter);

@@ -36,9 +36,30 @@ void klScaledPieceDrawing::DrawPieces(const std::vector<klPuzzlePiece*>& list, k
     // The table pixels the clip shows: a piece whose bitmap rectangle misses them is skipped.
     const klRect shown = m_scale.ToTable(limit);
     const wxRect shownRect(shown.x, shown.y, shown.width, shown.height);
-    for (const klPuzzlePiece* piece : list)
-        if (piece->IsVisible() && piece->Intersects(shownRect, false))
-            DrawPiece(*piece, dest, piece->GetPosition(), limit);
+    // Zoomed out, a full window holds thousands of small pieces scattered over it, and waiting
+    // for each one's rows of the window to come from memory is what a redraw would spend most
+    // of its time on: the rows of the next piece are fetched while this one is drawn.
+    const klPuzzlePiece* next = nullptr;
+    for (const klPuzzlePiece* piece : list) {
+        if (!piece->IsVisible() || !piece->Intersects(shownRect, false))
+            continue;
+        Prefetch(*piece, dest, limit);
+        if (next)
+            DrawPiece(*next, dest, next->GetPosition(), limit);
+        next = piece;
+    }
+    if (next)
+        DrawPiece(*next, dest, next->GetPosition(), limit);
+}
+
+void klScaledPieceDrawing::Prefetch(const klPuzzlePiece& piece, const klRasterImage& dest, const klRect& limit) const
+{
+    const wxRect r = piece.GetRect(false);
+    const klRect block = m_scale.ToWindow(klRect(r.x, r.y, r.width, r.height)).Intersect(limit);
+    for (int y = block.y; y < block.GetBottom(); ++y) {
+        __builtin_prefetch(dest.Row(y) + block.x, 1);
+        __builtin_prefetch(dest.Row(y) + block.GetRight() - 1, 1);
+    }
 }
 
 void klScaledPieceDrawing::FillLookup(bool vertical, int from, int count, int bitmapStart, int pictureStart,
@@ -47,12 +68,15 @@ void klScaledPieceDrawing::FillLookup(bool vertical, int from, int count, int bi
 {
     picture.resize(std::size_t(count));
     mask.resize(std::size_t(count));
+    // Window pixels are 1 / zoom table pixels apart. Every coordinate here is at least 0 (the block
+    // lies on the picture and the slot), so truncating is flooring; the limits only guard against
+    // rounding at the very edge.
+    const double first = (vertical ? m_scale.TablePointY(from) : m_scale.TablePointX(from)) - bitmapStart;
+    const double step = m_levelScale / m_scale.zoom;
+    const double pictureFirst = (pictureStart + first) * m_levelScale, maskFirst = (maskStart + first) * m_levelScale;
     for (int i = 0; i < count; ++i) {
-        const double inBitmap =
-            (vertical ? m_scale.TablePointY(from + i) : m_scale.TablePointX(from + i)) - bitmapStart;
-        // Both lie inside their planes; the clamps only guard against rounding at the very edge.
-        picture[std::size_t(i)] = std::clamp(int(std::floor((pictureStart + inBitmap) * m_levelScale)), 0, pictureSize - 1);
-        mask[std::size_t(i)] = std::clamp(int(std::floor((maskStart + inBitmap) * m_levelScale)), 0, maskSize - 1);
+        picture[std::size_t(i)] = std::min(int(pictureFirst + i * step), pictureSize - 1);
+        mask[std::size_t(i)] = std::min(int(maskFirst + i * step), maskSize - 1);
     }
 }
 
@@ -69,7 +93,11 @@ void klScaledPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& 
     const klRasterImage& full = m_puzzle.GetBitmap();
     const klRect onPicture = klRect(b.x, b.y, size.x, size.y)
                                  .Intersect(klRect(b.x - pictureStart.x, b.y - pictureStart.y, full.GetWidth(), full.GetHeight()));
-    const klRect block = m_scale.ToWindow(onPicture).Intersect(limit);
+    // Only where the shape may show: its extent, grown by what a scaled copy's pixel can add to it.
+    const int grow = (1 << m_level) - 1;
+    const klRect& extent = m_puzzle.GetPieceRuns(piece.GetId()).GetExtent();
+    const klRect shape(b.x + extent.x - grow, b.y + extent.y - grow, extent.width + 2 * grow, extent.height + 2 * grow);
+    const klRect block = extent.IsEmpty() ? klRect() : m_scale.ToWindow(onPicture.Intersect(shape)).Intersect(limit);
     const klPyramid& pyramid = m_puzzle.GetPyramid();
     const klRasterImage& picture = m_level ? pyramid.GetPicture(m_level) : m_puzzle.GetBitmap();
     const klBitMask& mask = m_level ? pyramid.GetMask(m_level) : m_puzzle.GetMask();

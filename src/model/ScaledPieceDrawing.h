@@ -35,6 +35,8 @@ public:
     void DrawPiece(const klPuzzlePiece& piece, klRasterImage& dest, const wxPoint& cell, const klRect& limit);
 
 private:
+    /// Asks the processor to fetch the window rows the piece will be drawn on.
+    void Prefetch(const klPuzzlePiece& piece, const klRasterImage& dest, const klRect& limit) const;
     /// Fills the lookups of one axis: for window pixels from .. from + count - 1, the picture and
     /// mask pixels of the level under their centres. bitmapStart is the piece's bitmap rectangle's
     /// first table pixel, pictureStart and maskStart where that rectangle begins in the full

@@ -25,8 +25,8 @@ private:
 } // namespace
 
 klDragImage::klDragImage(klPuzzle& puzzle, const std::vector<klPuzzlePiece*>& pieces, const klRect& bounds,
-                         bool quickDrag, klMaskedBlitter* blitter)
-    : m_puzzle(puzzle), m_pieces(pieces), m_bounds(bounds), m_quickDrag(quickDrag), m_blitter(blitter)
+                         bool quickDrag, klMaskedBlitter* blitter, const klViewScale& scale)
+    : m_puzzle(puzzle), m_pieces(pieces), m_bounds(bounds), m_quickDrag(quickDrag), m_blitter(blitter), m_scale(scale)
 {
 }
 
@@ -45,13 +45,16 @@ void klDragImage::Compose()
 {
     // Drawing without strokes is what makes a quick drag quick; the puzzle keeps its effect.
     klEdgeEffectScope effect(m_puzzle, m_quickDrag ? klEDGE_NONE : m_puzzle.GetEdgeEffect());
-    const wxPoint shift(-m_bounds.x, -m_bounds.y);
+    // The image's top-left pixel is the window's pixel at the bounds' corner.
+    klViewScale scale = m_scale;
+    scale.originX += m_bounds.x / scale.zoom;
+    scale.originY += m_bounds.y / scale.zoom;
     klRasterImage overWhite(m_bounds.width, m_bounds.height, klRgb(255, 255, 255));
     m_image.Resize(m_bounds.width, m_bounds.height, klRgb(0, 0, 0));
     for (klRasterImage* image : {&m_image, &overWhite}) {
         const klRect clip = image->GetBounds();
         for (const klPuzzlePiece* piece : m_pieces)
-            m_puzzle.DrawPiece(*piece, *image, piece->GetBitmapPos() + shift, 0, &clip, m_blitter);
+            m_puzzle.DrawPieceScaled(*piece, *image, piece->GetPosition(), scale, &clip, m_blitter);
     }
     klRasterMask cover(m_bounds.width, m_bounds.height);
     for (int y = 0; y < m_bounds.height; ++y) {

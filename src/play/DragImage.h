@@ -9,6 +9,7 @@
 
 #include "play/TrayOverlay.h"
 #include "raster/MaskRuns.h"
+#include "raster/ViewScale.h"
 
 class klMaskedBlitter;
 class klPuzzle;
@@ -17,10 +18,11 @@ class klPuzzlePiece;
 class klDragImage : public klTrayOverlay
 {
 public:
-    /// pieces are drawn in list order (the last on top); bounds is their bounding rectangle on
-    /// the tray. With quickDrag the pieces are drawn without edge effect while they move.
+    /// pieces are drawn in list order (the last on top) as the tray's view (scale) shows them;
+    /// bounds is where they lie in the window. With quickDrag the pieces are drawn without edge
+    /// effect while they move.
     klDragImage(klPuzzle& puzzle, const std::vector<klPuzzlePiece*>& pieces, const klRect& bounds,
-                bool quickDrag, klMaskedBlitter* blitter = nullptr);
+                bool quickDrag, klMaskedBlitter* blitter = nullptr, const klViewScale& scale = klViewScale());
 
     /// Shows the image with hotSpot (relative to the bounding rectangle) under point. The pieces
     /// are drawn here, once: they look the same for the whole drag.
@@ -41,6 +43,7 @@ private:
     klRect m_bounds;
     bool m_quickDrag;
     klMaskedBlitter* m_blitter;
+    klViewScale m_scale;
     wxPoint m_hotSpot;
     wxPoint m_point;
     klRasterImage m_image;  ///< the pieces as they look, over the bounding rectangle

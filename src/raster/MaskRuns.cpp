@@ -139,6 +139,10 @@ void klMaskRuns::Build(const klRect& bounds, const klRect& area, RowEdges rowEdg
         m_runs[i].begin = first[2 * i];
         m_runs[i].end = first[2 * i + 1];
     }
+    m_extent = klRect();
+    for (int j = 0; j < m_height; ++j)
+        if (RowBegin(j) != RowEnd(j))
+            m_extent = m_extent.Union(klRect(RowBegin(j)->begin, j, (RowEnd(j) - 1)->end - RowBegin(j)->begin, 1));
 }
 
 const klMaskRuns::Run* klMaskRuns::SearchEndingAfter(const Run* first, const Run* end, int x)

@@ -35,6 +35,8 @@ public:
     int GetHeight() const { return m_height; }
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
     klRect GetBounds() const { return klRect(0, 0, m_width, m_height); }
+    /// The smallest rectangle holding every set pixel; empty when none is set.
+    const klRect& GetExtent() const { return m_extent; }
 
     /// The runs of row y, left to right, never touching each other.
     const Run* RowBegin(int y) const { return m_runs.data() + m_rowStart[std::size_t(y)]; }
@@ -67,6 +69,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    klRect m_extent;
     std::vector<std::uint32_t> m_rowStart;  ///< index of each row's first run; one more for the end
     std::vector<Run> m_runs;
 };

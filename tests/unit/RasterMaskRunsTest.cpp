@@ -84,3 +84,18 @@ TEST(RasterMaskRuns, CopyThroughRunsDrawsWhatTheMaskDraws)
             << "round " << round;
     }
 }
+
+TEST(RasterMaskRuns, ExtentIsTheSmallestRectangleHoldingEverySetPixel)
+{
+    const struct {
+        std::vector<std::string> rows;
+        klRect extent;
+    } cases[] = {
+        {{".....", "..#..", "....."}, klRect(2, 1, 1, 1)},
+        {{"....#", ".....", "#...."}, klRect(0, 0, 5, 3)},
+        {{".....", ".##..", "..##."}, klRect(1, 1, 3, 2)},
+        {{"...", "..."}, klRect()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klMaskRuns(MaskFromRows(c.rows)).GetExtent(), c.extent) << c.rows[0];
+}

@@ -120,3 +120,21 @@ TEST(DragImage, OverlappingSelectedAndOutlinedPiecesLookAsIfDrawnInPlace)
 }
 
 } // namespace
+
+TEST(DragImage, ZoomedDragShowsThePiecesAsTheZoomedTrayDrawsThem)
+{
+    // Pressed and not yet moved, the image over a plain window is the pieces' own drawing there.
+    SmallTray tray;
+    const klPieceList dragged{tray.pieces[0], tray.pieces[1], tray.pieces[2]};
+    for (const klViewScale scale : {klViewScale{0.5, -20, -10}, klViewScale{2.0, 5, 3}, klViewScale{1.0, 4, 2}}) {
+        const klRect bounds = scale.ToWindow(klTray::BoundingRect(dragged));
+        klDragImage image(tray.puzzle, dragged, bounds, false, nullptr, scale);
+        const wxPoint press(bounds.x + 3, bounds.y + 4);
+        image.BeginDrag(press - wxPoint(bounds.x, bounds.y), press);
+        klRasterImage window = Plain(120, 80);
+        image.DrawOverlay(window, window.GetBounds());
+        klRasterImage expected = Plain(120, 80);
+        tray.puzzle.DrawPiecesScaled(dragged, expected, scale);
+        EXPECT_TRUE(fixture::SamePixels(window, expected)) << "zoom " << scale.zoom;
+    }
+}
