@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
@@ -40,6 +41,21 @@ inline std::vector<Figure>& Figures()
     static std::vector<Figure> figures;
     return figures;
 }
+
+/// A line of this process's status from the kernel ("VmRSS", "VmHWM") in megabytes; -1 without it.
+inline double StatusMB(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) / 1024;
+    return -1;
+}
+
+/// The memory the process holds now, in megabytes.
+inline double ResidentMB() { return StatusMB("VmRSS"); }
+/// The most it has held so far, in megabytes.
+inline double PeakResidentMB() { return StatusMB("VmHWM"); }
 
 /// The name of the reference benchmark for a copy of that many pixels.
 inline std::string ReferenceName(long long pixels)

@@ -15,9 +15,6 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
-#include <fstream>
-#include <string>
-
 #include "../tests/unit/PuzzleFixture.h"
 #include "formats/PuzzleFile.h"
 #include "library/PuzzleSet.h"
@@ -160,26 +157,6 @@ void OpenPuzzle(benchmark::State& state, const char* pieceSize, int width, int h
     }
 }
 
-/// The process's resident memory in megabytes, from the kernel's status of this process.
-double ResidentMB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
-/// The resident memory at its highest so far, in megabytes.
-double PeakResidentMB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
 /// One line: the memory while the 15,000-piece puzzle is opened and shown, before any benchmark.
 void ReportOpenMemory()
 {
@@ -187,11 +164,11 @@ void ReportOpenMemory()
     const std::vector<std::uint8_t> saved = SavedPuzzle(installed, WriteJpeg(installed.temp, 6000, 4000));
     klMessageCatcher quiet;
     klMaskedBlitter blitter;
-    const double before = ResidentMB();
+    const double before = klBench::ResidentMB();
     OpenAndShow(saved, fixture::Options(installed.edges, kTraySize), blitter);
     std::printf("memory-open-15000: %.0f MB resident at most while the 15,000-piece puzzle is opened and shown "
                 "(%.0f MB before, the saved file's %.0f MB included)\n",
-                PeakResidentMB(), before, double(saved.size()) / (1024.0 * 1024.0));
+                klBench::PeakResidentMB(), before, double(saved.size()) / (1024.0 * 1024.0));
     std::fflush(stdout);
 }
 

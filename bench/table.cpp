@@ -18,9 +18,6 @@
 #include <wx/bitmap.h>
 #include <wx/init.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
 constexpr int kWindowWidth = 1920, kWindowHeight = 1080;
@@ -148,16 +145,6 @@ void ZoomedDragFrame15000(benchmark::State& state)
     DragFrame(state, Get15000());
 }
 
-/// The process's resident memory in megabytes, from the kernel's status of this process.
-double ResidentMB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
 BENCHMARK(FitRedraw4902)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitRedraw15000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FitDragFrame15000)->Unit(benchmark::kMillisecond);
@@ -176,11 +163,11 @@ int main(int argc, char** argv)
     klBench::AddRatio("zoomed-redraw-15000", "ZoomedRedraw15000", kWindowPixels);
     klBench::AddFraction("fit-drag-frame-15000", "FitDragFrame15000", "fit-redraw-15000", "FitRedraw15000");
     klBench::AddFraction("zoomed-drag-frame-15000", "ZoomedDragFrame15000", "zoomed-redraw-15000", "ZoomedRedraw15000");
-    const double before = ResidentMB();
+    const double before = klBench::ResidentMB();
     const Table& big = Get15000();
     std::printf("memory: %.0f MB resident with %d pieces on a %d x %d table at %.0f %% (%.0f MB before cutting; "
                 "scaled copies %.1f MB)\n",
-                ResidentMB(), big.puzzle.GetPieceCount(), big.tray.GetView().GetTableSize().x,
+                klBench::ResidentMB(), big.puzzle.GetPieceCount(), big.tray.GetView().GetTableSize().x,
                 big.tray.GetView().GetTableSize().y, big.tray.GetView().GetZoom() * 100, before,
                 double(big.puzzle.GetPyramid().GetByteCount()) / (1024.0 * 1024.0));
     std::fflush(stdout);

@@ -18,9 +18,6 @@
 #include <wx/bitmap.h>
 #include <wx/init.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
 constexpr int kTrayWidth = 1920, kTrayHeight = 1080;
@@ -145,16 +142,6 @@ void DragAll15000Frame(benchmark::State& state)
     DragMotions(state, GetBigScenario(), GetBigScenario().tray.GetPieces());
 }
 
-/// The process's resident memory in megabytes, from the kernel's status of this process.
-double ResidentMB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return -1;
-}
-
 /// One line with the resident memory once the scenario is cut and drawn, and what the puzzle's
 /// and the tray's large parts take: the picture, the mask, every piece's runs (the only thing a
 /// piece holds for its shape: no piece has a bitmap of its own) and the backing image.
@@ -169,7 +156,7 @@ void ReportMemory(double before, const Scenario& s)
     const klRasterImage& backing = s.tray.GetBacking();
     std::printf("memory: %.0f MB resident with %d pieces (%.0f MB before cutting; picture %.1f MB, mask %.1f MB, "
                 "piece runs %.1f MB, backing image %.1f MB)\n",
-                ResidentMB(), s.puzzle.GetPieceCount(), before,
+                klBench::ResidentMB(), s.puzzle.GetPieceCount(), before,
                 double(picture.GetWidth()) * picture.GetHeight() * sizeof(klPixel) / kMB,
                 double(mask.GetStride()) * mask.GetHeight() * sizeof(std::uint64_t) / kMB, double(runs) / kMB,
                 double(backing.GetWidth()) * backing.GetHeight() * sizeof(klPixel) / kMB);
@@ -195,7 +182,7 @@ int main(int argc, char** argv)
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-all-frame", "DragAllFrame", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-all-15000-frame", "DragAll15000Frame", "full-redraw", "FullRedraw");
-    const double before = ResidentMB();
+    const double before = klBench::ResidentMB();
     ReportMemory(before, GetScenario());
     return klBench::Main(argc, argv);
 }
