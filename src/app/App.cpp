@@ -51,6 +51,10 @@ void klExplain(wxWindow* control, const wxString& help, const wxString& tip)
 namespace {
 
 const int kSplashMilliseconds = 4000;
+// How long start-up waits for the desktop to put the main window on the screen, and how long
+// without events counts as the desktop being done with it.
+const int kOnScreenWaitMilliseconds = 1000;
+const int kQuietMilliseconds = 100;
 const int kReportDialogId = 1000;
 
 // Image handlers and file-system handlers are process-wide; a second application object in the
@@ -195,8 +199,7 @@ bool klApp::StartUp()
     }
 
     m_mainFrame->GetMenuBar()->Enable(false);
-    m_mainFrame->Show();
-    SetTopWindow(m_mainFrame);
+    ShowMainFrame();
     klTimeStamp("main window shown");
     m_settings.PlaySound("Start Program");
 
@@ -431,6 +434,52 @@ void klApp::OpenSplash(wxWindow* parent, long splashStyle, int milliseconds, boo
     const wxBitmap shown = showVersion ? klSplashWithVersion(picture) : wxBitmap(picture);
     m_splash = new klSplashScreen(shown, splashStyle, milliseconds, parent, wxID_ANY);
     WaitForSplash();
+}
+
+void klApp::ShowMainFrame()
+{
+    // The desktop puts the window on the screen a moment after Show(), and places and sizes its
+    // frame after that. A question asked before it is settled (the image-pack folder, a last
+    // puzzle that is gone) is placed as if the window were not there, in a corner of the
+    // screen; so start-up waits until the window is shown and the desktop has gone quiet.
+    bool onScreen = false;
+    const auto shown = [&onScreen](wxShowEvent& event) {
+        onScreen = onScreen || event.IsShown();
+        event.Skip();
+    };
+    m_mainFrame->Bind(wxEVT_SHOW, shown);
+    m_mainFrame->Show();
+    SetTopWindow(m_mainFrame);
+    if (!m_mainFrame->IsIconized())
+        RunEventsUntil([&onScreen] { return onScreen; }, kOnScreenWaitMilliseconds);
+    m_mainFrame->Unbind(wxEVT_SHOW, shown);
+}
+
+bool klApp::RunEventsUntil(const std::function<bool()>& done, int milliseconds)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    if (!loop) {
+        // At start-up the main loop is not running yet.
+        ownLoop.reset(CreateMainLoop());
+        loop = ownLoop.get();
+    }
+    wxEventLoopActivator activate(loop);
+    const wxLongLong until = wxGetLocalTimeMillis() + milliseconds;
+    wxLongLong lastEvent = wxGetLocalTimeMillis();
+    while (wxGetLocalTimeMillis() < until) {
+        ProcessPendingEvents();
+        const wxLongLong now = wxGetLocalTimeMillis();
+        if (loop->Pending()) {
+            loop->Dispatch();
+            lastEvent = now;
+        } else if (done() && now - lastEvent >= kQuietMilliseconds) {
+            return true;
+        } else {
+            wxMilliSleep(5);
+        }
+    }
+    return done();
 }
 
 void klApp::WaitForSplash()

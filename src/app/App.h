@@ -2,6 +2,7 @@
 // The application object: checks that the game can run, owns the game's long-lived services,
 // runs start-up and shutdown, and offers the small services every part of the game uses.
 
+#include <functional>
 #include <memory>
 #include <wx/app.h>
 #include <wx/cursor.h>
@@ -107,6 +108,11 @@ private:
     /// About shows the version on the picture; the start-up splash shows the picture alone.
     void OpenSplash(wxWindow* parent, long splashStyle, int milliseconds, bool showVersion);
     void WaitForSplash();
+    /// Shows the main frame and waits until the desktop has put it on the screen.
+    void ShowMainFrame();
+    /// Dispatches events until done says so and no event has come for a moment, or the time is
+    /// up; returns done's last word.
+    bool RunEventsUntil(const std::function<bool()>& done, int milliseconds);
     void RegisterDocumentTemplate();
     void OpenFirstDocument(const klCommandLine& commandLine);
     void CopyFirstRunSamples();
