@@ -193,9 +193,25 @@ void CutMask(benchmark::State& state)
     state.counters["pieces"] = puzzle.GetPieceCount();
 }
 
+// The printed look's data for the same edge set: every edge image's look on both its sides and the
+// border's. It is made per edge image, not per piece, so a puzzle of any number of pieces of
+// that edge set costs the same.
+void LookData(benchmark::State& state)
+{
+    InstalledEdges regular("Regular");
+    const int t = klPuzzleGrid::GetCellWidth(*regular.edges);
+    klPuzzleLook look;
+    for (auto _ : state) {
+        look.Build(*regular.edges, t);
+        benchmark::DoNotOptimize(look.GetByteCount());
+    }
+    state.counters["bytes"] = double(look.GetByteCount());
+}
+
 } // namespace
 
 BENCHMARK(CutMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookData)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewPuzzle, large, "Large", 3000, 2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewPuzzle, small_6000, "Small", 6000, 4000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPuzzle, large, "Large", 3000, 2000)->Unit(benchmark::kMillisecond);
@@ -208,6 +224,7 @@ int main(int argc, char** argv)
         return 2;
     wxInitAllImageHandlers();
     klBench::AddRatio("cut-mask", "CutMask", (long long)kWidth * kHeight);
+    klBench::AddFraction("look-data", "LookData", "cut-mask", "CutMask");
     klBench::AddRatio("new-puzzle", "NewPuzzle/large", 3000LL * 2000);
     klBench::AddRatio("new-puzzle-15000", "NewPuzzle/small_6000", 6000LL * 4000);
     klBench::AddRatio("open-puzzle", "OpenPuzzle/large", 3000LL * 2000);

@@ -68,6 +68,13 @@ Scenario& GetBigScenario()
     return scenario;
 }
 
+/// Draws the scenario's pieces printed for as long as it lives.
+struct PrintedScope {
+    klPuzzle& puzzle;
+    explicit PrintedScope(klPuzzle& p) : puzzle(p) { puzzle.SetPieceLook(klLOOK_PRINTED); }
+    ~PrintedScope() { puzzle.SetPieceLook(klLOOK_CLASSIC); }
+};
+
 void FullRedraw(benchmark::State& state)
 {
     Scenario& s = GetScenario();
@@ -75,6 +82,12 @@ void FullRedraw(benchmark::State& state)
         s.tray.UpdateBacking(s.area, true);
         benchmark::DoNotOptimize(s.tray.GetBacking().Data());
     }
+}
+
+void FullRedrawPrinted(benchmark::State& state)
+{
+    PrintedScope printed(GetScenario().puzzle);
+    FullRedraw(state);
 }
 
 // Moves one piece back and forth by half a cell, redraws the union of where it was and where it
@@ -137,6 +150,12 @@ void DragAllFrame(benchmark::State& state)
     DragMotions(state, GetScenario(), GetScenario().tray.GetPieces());
 }
 
+void DragAllFramePrinted(benchmark::State& state)
+{
+    PrintedScope printed(GetScenario().puzzle);
+    DragMotions(state, GetScenario(), GetScenario().tray.GetPieces());
+}
+
 void DragAll15000Frame(benchmark::State& state)
 {
     DragMotions(state, GetBigScenario(), GetBigScenario().tray.GetPieces());
@@ -160,6 +179,11 @@ void ReportMemory(double before, const Scenario& s)
                 double(picture.GetWidth()) * picture.GetHeight() * sizeof(klPixel) / kMB,
                 double(mask.GetStride()) * mask.GetHeight() * sizeof(std::uint64_t) / kMB, double(runs) / kMB,
                 double(backing.GetWidth()) * backing.GetHeight() * sizeof(klPixel) / kMB);
+    klPuzzleLook look;
+    look.Build(*s.edges, kCell);
+    std::printf("look-memory: %.3f bytes per picture pixel (%.0f kB for every edge image's look)\n",
+                double(look.GetByteCount()) / (double(picture.GetWidth()) * picture.GetHeight()),
+                double(look.GetByteCount()) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -168,6 +192,8 @@ BENCHMARK(PieceRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceAt)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAllFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRedrawPrinted)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragAllFramePrinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAll15000Frame)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -181,6 +207,8 @@ int main(int argc, char** argv)
     klBench::AddFraction("piece-at", "PieceAt", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-frame", "DragFrame", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-all-frame", "DragAllFrame", "full-redraw", "FullRedraw");
+    klBench::AddFraction("full-redraw-printed", "FullRedrawPrinted", "full-redraw", "FullRedraw");
+    klBench::AddFraction("drag-all-frame-printed", "DragAllFramePrinted", "full-redraw", "FullRedraw");
     klBench::AddFraction("drag-all-15000-frame", "DragAll15000Frame", "full-redraw", "FullRedraw");
     const double before = klBench::ResidentMB();
     ReportMemory(before, GetScenario());

@@ -121,26 +121,40 @@ void klPieceDrawing::DrawPrinted(const klPuzzlePiece& piece, klRasterImage& dest
         ends[side][2] = free[farSide] ? klLOOK_FAR_CORNER : klLOOK_FAR_RUN_ON;
     }
 
+    bool whole[4];
     for (int side = 0; side < 4; ++side)
-        if (looks[side] && free[side])
-            for (int end : ends[side])
-                klPaintLookOutside(dest, looks[side]->Get(false, end), paint, stroke[side]);
+        whole[side] = looks[side] && paint.Holds(*looks[side]);
+    // A lifted or selected piece also changes the table further out: its larger shadow, its glow.
+    const bool extra = paint.lifted || paint.selected;
+    for (int side = 0; side < 4; ++side) {
+        if (!looks[side] || !free[side])
+            continue;
+        for (int end : ends[side]) {
+            klPaintLookShadow(dest, looks[side]->Get(klSideLook::kShadow, end), paint, whole[side]);
+            if (extra)
+                klPaintLookOutside(dest, looks[side]->Get(klSideLook::kOutsideExtra, end), paint, whole[side], false);
+            klPaintLookOutside(dest, looks[side]->Get(klSideLook::kOutsideEdge, end), paint, whole[side],
+                               stroke[side]);
+        }
+    }
     m_kept.clear();
     for (int side = 0; side < 4; ++side)
         if (looks[side] && free[side])
             for (int end : ends[side])
-                klKeepLookUnder(dest, looks[side]->Get(true, end), paint, m_kept);
+                klKeepLookUnder(dest, looks[side]->Get(klSideLook::kInsideEdge, end), paint, whole[side], m_kept);
     CopyThroughMask(piece, dest, b, drawn, klRasterOp::Copy);
     std::size_t next = 0;
     for (int side = 0; side < 4; ++side) {
         if (!looks[side])
             continue;
         for (int end : ends[side]) {
-            const klSideLook::Pixels& pixels = looks[side]->Get(true, end);
-            if (free[side])
-                klPaintLookInside(dest, pixels, paint, stroke[side], m_kept, next);
-            else if (stroke[side])
-                klPaintLookStroke(dest, pixels, paint);
+            const klSideLook::Pixels& edge = looks[side]->Get(klSideLook::kInsideEdge, end);
+            if (free[side]) {
+                klPaintLookBevel(dest, looks[side]->Get(klSideLook::kBevel, end), paint, whole[side]);
+                klPaintLookInside(dest, edge, paint, whole[side], stroke[side], m_kept, next);
+            } else if (stroke[side]) {
+                klPaintLookStroke(dest, edge, paint, whole[side]);
+            }
         }
     }
 }

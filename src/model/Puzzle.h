@@ -162,8 +162,10 @@ public:
     void SetEdgeEffect(int effect) { m_edgeEffect = effect; }
     int GetKind() const { return m_kind; }
     /// klLOOK_CLASSIC or klLOOK_PRINTED; the settings' choice, set by whoever shows the puzzle.
+    /// The printed look's data is made when a puzzle is cut or opened printed, or when a cut
+    /// puzzle turns printed; a classic puzzle never makes it.
     int GetPieceLook() const { return m_pieceLook; }
-    void SetPieceLook(int look) { m_pieceLook = look; }
+    virtual void SetPieceLook(int look) { m_pieceLook = look; }
     /// Printed pieces drawn while this is set cast the larger shadow of pieces being dragged.
     bool IsLifted() const { return m_lifted; }
     void SetLifted(bool lifted) { m_lifted = lifted; }

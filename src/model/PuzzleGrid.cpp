@@ -392,11 +392,8 @@ bool klPuzzleGrid::BuildPieces(int columns, int rows, klEdgeSet* edgeSet, int ed
     klTimeStamp("scaled copies made");
     if (newGrid)
         LinkNeighbours();
-    try {
-        m_look.Build(*m_edgeSet, t);
-    } catch (const std::bad_alloc&) {
-        m_look.Clear();  // the pieces are drawn the classic way
-    }
+    if (m_pieceLook == klLOOK_PRINTED)
+        BuildLook();
     report.Set(int(p + 10));
     if (layOut)
         LayOut(options.traySize, options.randomLayout);
@@ -468,6 +465,22 @@ const klEdge* klPuzzleGrid::SideEdge(const klPuzzlePiece& piece, int row, int co
         return row < m_rows - 1 ? m_edgeSet->GetHorizontalEdge(piece.GetBottomEdge()) : nullptr;
     default:
         return column > 0 ? m_edgeSet->GetVerticalEdge(GetPiece(piece.GetId() - 1)->GetRightEdge()) : nullptr;
+    }
+}
+
+void klPuzzleGrid::SetPieceLook(int look)
+{
+    klPuzzle::SetPieceLook(look);
+    if (look == klLOOK_PRINTED && m_look.IsEmpty() && !m_pieceRuns.empty())
+        BuildLook();
+}
+
+void klPuzzleGrid::BuildLook()
+{
+    try {
+        m_look.Build(*m_edgeSet, m_cellSize.x);
+    } catch (const std::bad_alloc&) {
+        m_look.Clear();  // the pieces are drawn the classic way
     }
 }
 

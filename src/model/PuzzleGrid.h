@@ -66,6 +66,7 @@ public:
                          const klViewScale& scale, const klRect* clip = nullptr,
                          klMaskedBlitter* blitter = nullptr) const override;
     bool HitTest(const klPuzzlePiece& piece, const wxPoint& point) const override;
+    void SetPieceLook(int look) override;
 
     /// A random index of a vertical (or horizontal) edge image; 0 without edge set.
     int ChooseEdge(bool vertical);
@@ -109,6 +110,8 @@ private:
     void CreatePieces(int t);
     void ToothedPass();
     void LinkNeighbours();
+    /// Makes the printed look's data for the cut pieces; without it pieces are drawn classic.
+    void BuildLook();
 
     wxSize m_cellSize;
     wxSize m_bitmapSize;

@@ -21,25 +21,68 @@ klPixel PicturePixel(const klLookPaint& paint, int x, int y)
     return picture.GetPixel(px, py);
 }
 
+// Pixels of a side that lies wholly inside the limit, as nearly every side of a full redraw
+// does, are painted without testing each one.
 template <class Paint>
-void ForEachPixel(const klSideLook::Pixels& pixels, const klLookPaint& paint, Paint paintPixel)
+void ForEachPixel(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
+                  Paint paintPixel)
 {
-    const klRect& limit = paint.limit;
-    for (const klLookPixel& e : pixels) {
-        const int x = paint.cellX + e.x, y = paint.cellY + e.y;
-        if (limit.Contains(x, y))
-            paintPixel(e, x, y);
+    const long width = dest.GetWidth();
+    klPixel* data = dest.Data();
+    const long origin = long(paint.cellY) * width + paint.cellX;
+    if (whole) {
+        for (const klLookPixel& e : pixels)
+            paintPixel(e, data[origin + long(e.y) * width + e.x]);
+        return;
     }
+    const klRect& limit = paint.limit;
+    for (const klLookPixel& e : pixels)
+        if (limit.Contains(paint.cellX + e.x, paint.cellY + e.y))
+            paintPixel(e, data[origin + long(e.y) * width + e.x]);
 }
 
 } // namespace
 
-void klPaintLookOutside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool stroke)
+bool klLookPaint::Holds(const klSideLook& look) const
+{
+    const klRect bounds = look.GetBounds().Offset(cellX, cellY);
+    return bounds.Intersect(limit) == bounds;
+}
+
+void klPaintLookShadow(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole)
+{
+    if (paint.selected || paint.lifted) {
+        ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
+            d = klMixPixel(d, klRgb(0, 0, 0), paint.lifted ? e.lifted : e.shadow);
+            if (paint.selected && e.glow)
+                d = klMixPixel(d, paint.glowColour, e.glow * kGlowStrength / 255u);
+        });
+        return;
+    }
+    // Every redraw paints these for every piece: nothing but the shadow.
+    ForEachPixel(dest, pixels, paint, whole,
+                 [](const klLookPixel& e, klPixel& d) { d = klMixPixel(d, klRgb(0, 0, 0), e.shadow); });
+}
+
+void klPaintLookBevel(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole)
+{
+    if (paint.selected) {
+        ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
+            d = Light(d, e.light);
+            if (e.glow)
+                d = klMixPixel(d, paint.glowColour, e.glow * kGlowStrength / 255u);
+        });
+        return;
+    }
+    ForEachPixel(dest, pixels, paint, whole, [](const klLookPixel& e, klPixel& d) { d = Light(d, e.light); });
+}
+
+void klPaintLookOutside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
+                        bool stroke)
 {
     if (paint.picture->IsEmpty())
         return;
-    ForEachPixel(pixels, paint, [&](const klLookPixel& e, int x, int y) {
-        klPixel d = dest.GetPixel(x, y);
+    ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
         const unsigned shadow = paint.lifted ? e.lifted : e.shadow;
         if (shadow)
             d = klMixPixel(d, klRgb(0, 0, 0), shadow);
@@ -49,24 +92,22 @@ void klPaintLookOutside(klRasterImage& dest, const klSideLook::Pixels& pixels, c
             d = klMixPixel(d, PicturePixel(paint, e.x, e.y), e.alpha);
         if (stroke && e.line)
             d = klMixPixel(d, paint.lineColour, e.line);
-        dest.SetPixel(x, y, d);
     });
 }
 
-void klKeepLookUnder(const klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint,
+void klKeepLookUnder(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
                      std::vector<klPixel>& kept)
 {
-    ForEachPixel(pixels, paint, [&](const klLookPixel& e, int x, int y) {
+    ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
         if (e.alpha < 255)
-            kept.push_back(dest.GetPixel(x, y));
+            kept.push_back(d);
     });
 }
 
-void klPaintLookInside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool stroke,
-                       const std::vector<klPixel>& kept, std::size_t& next)
+void klPaintLookInside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
+                       bool stroke, const std::vector<klPixel>& kept, std::size_t& next)
 {
-    ForEachPixel(pixels, paint, [&](const klLookPixel& e, int x, int y) {
-        klPixel d = dest.GetPixel(x, y);
+    ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
         if (e.alpha < 255 && next < kept.size())
             d = klMixPixel(kept[next++], d, e.alpha);
         if (e.light)
@@ -75,14 +116,13 @@ void klPaintLookInside(klRasterImage& dest, const klSideLook::Pixels& pixels, co
             d = klMixPixel(d, paint.glowColour, e.glow * kGlowStrength / 255u);
         if (stroke && e.line)
             d = klMixPixel(d, paint.lineColour, e.line);
-        dest.SetPixel(x, y, d);
     });
 }
 
-void klPaintLookStroke(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint)
+void klPaintLookStroke(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole)
 {
-    ForEachPixel(pixels, paint, [&](const klLookPixel& e, int x, int y) {
+    ForEachPixel(dest, pixels, paint, whole, [&](const klLookPixel& e, klPixel& d) {
         if (e.line)
-            dest.SetPixel(x, y, klMixPixel(dest.GetPixel(x, y), paint.lineColour, e.line));
+            d = klMixPixel(d, paint.lineColour, e.line);
     });
 }

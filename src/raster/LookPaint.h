@@ -25,6 +25,9 @@ struct klLookPaint
     bool selected = false;  ///< the selection glow
     klPixel lineColour = klRgb(0, 0, 0);
     klPixel glowColour = klRgb(70, 160, 255);
+
+    /// Whether every pixel of look lies inside the limit, so none needs testing ("whole" below).
+    bool Holds(const klSideLook& look) const;
 };
 
 /// t (0 to 255) of the way from a to b, channel by channel.
@@ -36,14 +39,19 @@ inline klPixel klMixPixel(klPixel a, klPixel b, unsigned t)
     return 0xFF000000u | rb | g;
 }
 
+/// Only the shadow (and the glow of a selected piece) on the table.
+void klPaintLookShadow(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole);
+/// Only the bevel (and the glow of a selected piece) on the piece's own pixels.
+void klPaintLookBevel(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole);
 /// Shadow, the coverage past the piece, glow and (with stroke) the outline on the table.
-void klPaintLookOutside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool stroke);
+void klPaintLookOutside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
+                        bool stroke);
 /// Keeps the table pixels that the piece will cover only partly.
-void klKeepLookUnder(const klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint,
+void klKeepLookUnder(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
                      std::vector<klPixel>& kept);
 /// Coverage (blending the kept pixels back in klKeepLookUnder's order, from next on), bevel,
 /// glow and (with stroke) the outline on the piece's own pixels.
-void klPaintLookInside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool stroke,
-                       const std::vector<klPixel>& kept, std::size_t& next);
+void klPaintLookInside(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole,
+                       bool stroke, const std::vector<klPixel>& kept, std::size_t& next);
 /// Only the outline on the piece's own pixels, as a joined side shows it with "Outline".
-void klPaintLookStroke(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint);
+void klPaintLookStroke(klRasterImage& dest, const klSideLook::Pixels& pixels, const klLookPaint& paint, bool whole);

@@ -127,22 +127,42 @@ private:
     BoxSums m_sums;
 };
 
+/// Files a table pixel by what changes it; a pixel nothing changes is left out.
+void AddOutside(klSideLook& look, int ends, const klLookPixel& p)
+{
+    if (p.alpha || p.line)
+        look.Get(klSideLook::kOutsideEdge, ends).push_back(p);
+    else if (p.shadow)
+        look.Get(klSideLook::kShadow, ends).push_back(p);
+    else if (p.lifted || p.glow)
+        look.Get(klSideLook::kOutsideExtra, ends).push_back(p);
+}
+
 } // namespace
 
 klLookParams klLookParams::ForCell(int t)
 {
     klLookParams p;
-    p.bevel = std::clamp(int(std::lround(t / 16.0)), 2, 6);
-    p.shadowOffset = std::clamp(int(std::lround(t / 16.0)), 2, 6);
+    p.bevel = std::clamp(int(std::lround(t / 20.0)), 2, 5);
+    p.shadowOffset = std::clamp(int(std::lround(t / 20.0)), 2, 5);
     p.shadowBlur = p.shadowOffset;
-    p.liftedOffset = p.shadowOffset * 5 / 3;
-    p.liftedBlur = p.shadowOffset * 4 / 3;
+    p.liftedOffset = p.shadowOffset * 2;
+    p.liftedBlur = p.shadowOffset * 3 / 2;
     return p;
 }
 
 int klLookParams::GetReach() const
 {
     return std::max({bevel + 1, shadowOffset + shadowBlur, liftedOffset + liftedBlur, 3}) + 1;
+}
+
+void klSideLook::UpdateBounds()
+{
+    m_bounds = klRect();
+    for (const auto& place : m_pixels)
+        for (const Pixels& pixels : place)
+            for (const klLookPixel& p : pixels)
+                m_bounds = m_bounds.Union(klRect(p.x, p.y, 1, 1));
 }
 
 std::size_t klSideLook::GetCount() const
@@ -189,8 +209,10 @@ klSideLook klBuildSideLook(const klSideShape& shape, const klLookParams& params)
             if (farCorner) {
                 p.shadow = eval.Shadow(x, y, Cut::kFarCut);
                 p.lifted = eval.Lifted(x, y, Cut::kFarCut);
-                if (p.shadow || p.lifted)
-                    look.Get(false, klLOOK_FAR_CORNER).push_back(p);
+                if (p.shadow)
+                    look.Get(klSideLook::kShadow, klLOOK_FAR_CORNER).push_back(p);
+                else if (p.lifted)
+                    look.Get(klSideLook::kOutsideExtra, klLOOK_FAR_CORNER).push_back(p);
                 continue;
             }
             const bool inside = eval.Inside(x, y);
@@ -218,7 +240,7 @@ klSideLook klBuildSideLook(const klSideShape& shape, const klLookParams& params)
                     ends = klLOOK_NEAR_RUN_ON;
                 else if (shape.length + 0.5 - along < distance)
                     ends = klLOOK_FAR_RUN_ON;
-                look.Get(true, ends).push_back(p);
+                look.Get(p.alpha < 255 || p.line ? klSideLook::kInsideEdge : klSideLook::kBevel, ends).push_back(p);
                 continue;
             }
             p.glow = ToByte(1.0 - (-distance - 0.5) / bevel);
@@ -231,13 +253,13 @@ klSideLook klBuildSideLook(const klSideShape& shape, const klLookParams& params)
                 nearCut.lifted = eval.Lifted(x, y, Cut::kNearCut);
             }
             if (nearCut.shadow != p.shadow || nearCut.lifted != p.lifted) {
-                if (nearCut.alpha || nearCut.line || nearCut.shadow || nearCut.lifted || nearCut.glow)
-                    look.Get(false, klLOOK_NEAR_CORNER).push_back(nearCut);
-                look.Get(false, klLOOK_NEAR_RUN_ON).push_back(p);
-            } else if (p.alpha || p.line || p.shadow || p.lifted || p.glow) {
-                look.Get(false, klLOOK_ALWAYS).push_back(p);
+                AddOutside(look, klLOOK_NEAR_CORNER, nearCut);
+                AddOutside(look, klLOOK_NEAR_RUN_ON, p);
+            } else {
+                AddOutside(look, klLOOK_ALWAYS, p);
             }
         }
     }
+    look.UpdateBounds();
     return look;
 }

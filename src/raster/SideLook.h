@@ -70,15 +70,26 @@ class klSideLook
 public:
     using Pixels = std::vector<klLookPixel>;
 
-    /// The pixels of one kind, on the piece (inside) or on the table (outside).
-    const Pixels& Get(bool inside, int ends) const { return m_pixels[inside ? 1 : 0][std::size_t(ends)]; }
-    Pixels& Get(bool inside, int ends) { return m_pixels[inside ? 1 : 0][std::size_t(ends)]; }
+    /// Where a pixel lies and what changes it. On the table: only the shadow (and a selected
+    /// piece's glow); the smoothed outline or the stroke as well; or only what a lifted or a
+    /// selected piece casts (its larger shadow, its glow), which most drawings skip. On the
+    /// piece: only the bevel (and the glow); a smoothed outline or the stroke as well.
+    enum Place { kShadow = 0, kOutsideEdge, kOutsideExtra, kBevel, kInsideEdge, kPlaces };
+    static bool IsInside(int place) { return place == kBevel || place == kInsideEdge; }
+
+    const Pixels& Get(int place, int ends) const { return m_pixels[std::size_t(place)][std::size_t(ends)]; }
+    Pixels& Get(int place, int ends) { return m_pixels[std::size_t(place)][std::size_t(ends)]; }
+    /// The rectangle holding every pixel, in the same coordinates as the pixels.
+    const klRect& GetBounds() const { return m_bounds; }
+    /// Called once all pixels are in.
+    void UpdateBounds();
     /// All pixels of every kind.
     std::size_t GetCount() const;
     std::size_t GetByteCount() const;
 
 private:
-    std::array<std::array<Pixels, klLOOK_END_KINDS>, 2> m_pixels;
+    std::array<std::array<Pixels, klLOOK_END_KINDS>, kPlaces> m_pixels;
+    klRect m_bounds;
 };
 
 /// The shape of one side, as klBuildSideLook needs it.

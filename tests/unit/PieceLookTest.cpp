@@ -82,9 +82,10 @@ TEST(PieceLook, CoverageIsWholeInsideClearOutsideAndBetweenOnlyAtTheOutline)
         const klSideShape shape = klPuzzleLook::MakeShape(c.strokes, c.side, 32, params);
         const klSideLook look = klBuildSideLook(shape, params);
         int partial = 0;
-        for (bool inside : {false, true}) {
+        for (int place = 0; place < klSideLook::kPlaces; ++place) {
+            const bool inside = klSideLook::IsInside(place);
             for (int ends = 0; ends < klLOOK_END_KINDS; ++ends) {
-                for (const klLookPixel& p : look.Get(inside, ends)) {
+                for (const klLookPixel& p : look.Get(place, ends)) {
                     // Past the side's last end lies only the shadow of a free corner.
                     if ((shape.vertical ? p.y : p.x) >= shape.length) {
                         EXPECT_EQ(p.alpha, 0);
