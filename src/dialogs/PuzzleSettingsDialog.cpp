@@ -25,6 +25,7 @@ constexpr int kEdgeStyleId = 2001;
 constexpr int kBackgroundStyleId = 2002;
 constexpr int kBackgroundButtonId = 2003;
 constexpr int kInitialLayoutId = 2005;
+constexpr int kPieceLookId = 2008;
 
 }  // namespace
 
@@ -52,6 +53,12 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
                   _("Allows you to choose an edge effect for puzzle pieces: None (no edge), Outline (black outline on "
                     "all pieces), Smart Outline (black outline only on unlocked edges)."),
                   _("Choose an edge effect for puzzle pieces."));
+    AddTextChoice(grid, kPieceLookId, _("Piece look:"),
+                  klTextChoiceEntries({wxTRANSLATE("Classic"), wxTRANSLATE("Printed")}),
+                  &settings.m_pieceLook,
+                  _("Allows you to choose how puzzle pieces look: Classic (crisp edges, as in earlier versions), "
+                    "Printed (smooth edges, a soft bevel and a shadow, like the pieces of a printed jigsaw)."),
+                  _("Choose how puzzle pieces look."));
 
     auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
     m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
@@ -144,6 +151,7 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
     const wxString style = settings.m_backgroundStyle;
     const wxString bitmap = settings.m_backgroundBitmap;
     const wxString theme = settings.m_themeFilename;
+    const wxString look = settings.m_pieceLook;
 
     if (!wxPanel::TransferDataFromWindow())
         return false;
@@ -156,6 +164,8 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
                          settings.m_backgroundBitmap != bitmap || settings.m_themeFilename != theme;
     if (changed && app.GetMainFrame())
         app.GetMainFrame()->ApplyBackground();
+    if (settings.m_pieceLook != look && app.GetMainFrame())
+        app.GetMainFrame()->ApplyPieceLook();
     app.ApplyDrawingOption();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "frame/PasteNewPuzzle.h"
 #include "frame/ToolBarBuilder.h"
 #include "app/PuzzleDocument.h"
+#include "model/Puzzle.h"
 #include "platform/Launcher.h"
 #include "dialogs/HighScoresDialog.h"
 #include "play/PuzzleCanvas.h"
@@ -120,6 +121,17 @@ void klMainFrame::ApplyBackground()
     for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
         if (tray)
             tray->SetBackground(background);
+}
+
+void klMainFrame::ApplyPieceLook()
+{
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
+        if (!tray || !tray->GetPuzzle())
+            continue;
+        tray->GetPuzzle()->SetPieceLook(klPuzzle::PieceLookFromName(wxGetApp().GetSettings().m_pieceLook));
+        tray->UpdateBackingBitmap(tray->GetClientArea(), true);
+        tray->Refresh();
+    }
 }
 
 void klMainFrame::SetCurrentTray(klPuzzleCanvas* tray)

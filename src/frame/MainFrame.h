@@ -21,6 +21,8 @@ public:
     void CreateTrays();
     /// Both trays take the background the settings describe and redraw with it.
     void ApplyBackground();
+    /// The open puzzle takes the piece look the settings name and both trays redraw with it.
+    void ApplyPieceLook();
     /// Shows the given tray and hides the other; it gets the focus and the whole client area.
     void SetCurrentTray(klPuzzleCanvas* tray);
     /// An empty title means the document's title when a puzzle is open, else the game's name.

@@ -47,11 +47,7 @@ int klPuzzle::EdgeEffectFromName(const wxString& name)
 
 int klPuzzle::PieceLookFromName(const wxString& name)
 {
-    if (name == "Classic")
-        return klLOOK_CLASSIC;
-    if (name == "Printed")
-        return klLOOK_PRINTED;
-    return -1;
+    return name == "Printed" ? klLOOK_PRINTED : klLOOK_CLASSIC;
 }
 
 klPuzzle::klPuzzle(klRandom& random, const wxString& picturePath) : m_random(random), m_picturePath(picturePath)

@@ -169,7 +169,7 @@ public:
     /// Printed pieces drawn while this is set cast the larger shadow of pieces being dragged.
     bool IsLifted() const { return m_lifted; }
     void SetLifted(bool lifted) { m_lifted = lifted; }
-    /// The name of a piece look ("Classic", "Printed"); -1 for any other name.
+    /// The look a name gives ("Printed"); any other name is the classic look.
     static int PieceLookFromName(const wxString& name);
     klImageData& GetPictureData() { return m_pictureData; }
     const klImageData& GetPictureData() const { return m_pictureData; }

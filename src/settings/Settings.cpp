@@ -56,6 +56,7 @@ const Key kKeys[] = {
     {"Puzzle/TimedPlayMode", &klSettings::m_timedPlayMode},
     {"Puzzle/TimedPlayDuration", &klSettings::m_timedPlayDuration},
     {"Puzzle/EdgeEffect", &klSettings::m_edgeEffect},
+    {"Puzzle/PieceLook", &klSettings::m_pieceLook},
     {"Puzzle/QuickDragMode", &klSettings::m_quickDragMode},
     {"Windows/ShowToolBar", &klSettings::m_showToolBar},
     {"Windows/WindowX", &klSettings::m_windowX},
@@ -72,6 +73,7 @@ const Key kKeys[] = {
 };
 
 const char* const kRunningKey = "Misc/RunningProgram";
+const char* const kPieceLookKey = "Puzzle/PieceLook";
 const char* const kColourKey = "Style/BackgroundColour";
 const char* const kSoundsEnabledKey = "Sounds/SoundsEnabled";
 
@@ -110,6 +112,7 @@ klSettings::klSettings()
       m_puzzleSet("Normal"),
       m_initialLayout("Random"),
       m_edgeEffect("Smart Outline"),
+      m_pieceLook("Printed"),
       m_timedPlayMode("No timer"),
       m_timedPlayDuration(10),
       m_adjustPuzzleSettings(true),
@@ -221,6 +224,10 @@ bool klSettings::Load()
 bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
 {
     std::unique_ptr<wxFileConfig> config = klOpenConfigStore(configFile);
+    // A player whose settings come from before the printed look keeps the pieces they know; a
+    // new player starts printed. Every run leaves the running marker in the store.
+    if (config->HasEntry(kRunningKey) && !config->HasEntry(kPieceLookKey))
+        m_pieceLook = "Classic";
     ReadKeys(*config);
     wxString colour;
     if (config->Read(kColourKey, &colour))

@@ -98,6 +98,7 @@ public:
     wxString m_puzzleSet;
     wxString m_initialLayout;        ///< "Random" or "Grid"
     wxString m_edgeEffect;           ///< "None", "Outline" or "Smart Outline"
+    wxString m_pieceLook;            ///< "Classic" or "Printed"
     wxString m_timedPlayMode;        ///< "No timer", "Timed play" or "Beat the clock"
     int m_timedPlayDuration;         ///< minutes for "Beat the clock"
     bool m_adjustPuzzleSettings;

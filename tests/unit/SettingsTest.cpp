@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/ctrlsub.h>
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 
 #include "LibraryTree.h"
 #include "TempDir.h"
@@ -63,6 +65,7 @@ void SetEveryStoredMember(klSettings& s)
     s.m_timedPlayMode = "Beat the clock";
     s.m_timedPlayDuration = 25;
     s.m_edgeEffect = "Outline";
+    s.m_pieceLook = "Classic";
     s.m_quickDragMode = true;
     s.m_showToolBar = false;
     s.m_windowX = -5;
@@ -111,6 +114,7 @@ void ExpectSameStored(const klSettings& a, const klSettings& b, bool withRunStat
     EXPECT_EQ(a.m_timedPlayMode, b.m_timedPlayMode);
     EXPECT_EQ(a.m_timedPlayDuration, b.m_timedPlayDuration);
     EXPECT_EQ(a.m_edgeEffect, b.m_edgeEffect);
+    EXPECT_EQ(a.m_pieceLook, b.m_pieceLook);
     EXPECT_EQ(a.m_quickDragMode, b.m_quickDragMode);
     EXPECT_EQ(a.m_showToolBar, b.m_showToolBar);
     EXPECT_EQ(a.m_windowX, b.m_windowX);
@@ -184,6 +188,7 @@ TEST(Settings, FirstRunKeepsDefaultsAndMarksTheGameRunning)
     EXPECT_EQ(s.m_puzzleSize, 40);
     EXPECT_EQ(s.m_puzzleSet, "Normal");
     EXPECT_EQ(s.m_edgeEffect, "Smart Outline");
+    EXPECT_EQ(s.m_pieceLook, "Printed");
     EXPECT_EQ(s.m_timedPlayMode, "No timer");
     EXPECT_TRUE(s.m_loadLastPuzzle);
     EXPECT_FALSE(s.m_showSplashScreen);
@@ -234,6 +239,36 @@ TEST(Settings, EveryStoredKeySurvivesASaveAndALoad)
     EXPECT_EQ(f.ReadString("Sounds/SoundEvent8"), "Shuffle");
     EXPECT_EQ(f.ReadString("Sounds/SoundEnabled3"), "0");
     EXPECT_EQ(f.ReadLong("Misc/RunningProgram"), 1);  // the load marked the game running again
+}
+
+TEST(Settings, PlayersFromBeforeThePrintedLookKeepClassicPieces)
+{
+    // A store written by an earlier run without the key, one with it, and none at all.
+    struct Case {
+        const char* stored;  // null: no store
+        const char* look;
+    };
+    const Case cases[] = {
+        {"[Misc]\nRunningProgram=0\n[Puzzle]\nEdgeEffect=Outline\n", "Classic"},
+        {"[Misc]\nRunningProgram=0\n[Puzzle]\nPieceLook=Printed\n", "Printed"},
+        {"[Misc]\nRunningProgram=0\n[Puzzle]\nPieceLook=Classic\n", "Classic"},
+        {nullptr, "Printed"},
+    };
+    for (const Case& c : cases) {
+        SettingsFixture f;
+        if (c.stored) {
+            wxFileName::Mkdir(wxFileName(f.configFile).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            wxFFile file(f.configFile, "w");
+            file.Write(c.stored);
+        }
+        klSettings s;
+        f.Init(s);
+        ASSERT_TRUE(s.Load(f.configFile, f.sisterIni));
+        EXPECT_EQ(s.m_pieceLook, c.look) << (c.stored ? c.stored : "no store");
+        // Saved, the choice is kept as it is.
+        ASSERT_TRUE(s.Save(f.configFile));
+        EXPECT_EQ(f.ReadString("Puzzle/PieceLook"), c.look);
+    }
 }
 
 TEST(Settings, SavingMarksACleanExit)

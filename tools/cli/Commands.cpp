@@ -182,7 +182,7 @@ int klRunRender(const klCliArguments& args)
     if (!grid)
         return ReportCaught(input, messages, "cannot open the puzzle");
 
-    grid->SetPieceLook(args.Has("--look") ? klPuzzle::PieceLookFromName(wxString(args.Get("--look"))) : klLOOK_PRINTED);
+    grid->SetPieceLook(klPuzzle::PieceLookFromName(args.Has("--look") ? wxString(args.Get("--look")) : "Printed"));
     klRasterImage image;
     if (args.Has("--assembled")) {
         const wxSize size = grid->GetSize(false);
