@@ -2,7 +2,10 @@
 
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
+#include "raster/LookPaint.h"
 #include "raster/MaskedCopy.h"
+
+#include <algorithm>
 #include "raster/RasterMask.h"
 
 namespace {
@@ -37,14 +40,28 @@ void klDragImage::BeginDrag(const wxPoint& hotSpot, const wxPoint& point)
     Compose();
 }
 
+/// Lifts the puzzle's pieces for as long as it lives: printed, they cast the larger shadow.
+class klLiftedScope
+{
+public:
+    explicit klLiftedScope(klPuzzle& puzzle) : m_puzzle(puzzle) { m_puzzle.SetLifted(true); }
+    ~klLiftedScope() { m_puzzle.SetLifted(false); }
+
+private:
+    klPuzzle& m_puzzle;
+};
+
 // Every motion of a drag repaints the image, and a drag of every piece covers the whole tray:
 // drawing a thousand pieces per motion is what made such drags stutter. The pieces are drawn once,
 // twice in fact, over black and over white: the pixels that come out the same in both are the
-// ones the pieces cover, whatever they show, outlines included.
+// ones the pieces cover, whatever they show, outlines included. Where they differ the pieces
+// cover the tray only partly (a printed piece's smoothed outline, its shadow): how much, and the
+// colour they add, follow from the two.
 void klDragImage::Compose()
 {
     // Drawing without strokes is what makes a quick drag quick; the puzzle keeps its effect.
     klEdgeEffectScope effect(m_puzzle, m_quickDrag ? klEDGE_NONE : m_puzzle.GetEdgeEffect());
+    klLiftedScope lifted(m_puzzle);
     // The image's top-left pixel is the window's pixel at the bounds' corner.
     klViewScale scale = m_scale;
     scale.originX += m_bounds.x / scale.zoom;
@@ -57,12 +74,19 @@ void klDragImage::Compose()
             m_puzzle.DrawPieceScaled(*piece, *image, piece->GetPosition(), scale, &clip, m_blitter);
     }
     klRasterMask cover(m_bounds.width, m_bounds.height);
+    m_partial.clear();
     for (int y = 0; y < m_bounds.height; ++y) {
         const klPixel* black = m_image.Row(y);
         const klPixel* white = overWhite.Row(y);
         std::uint8_t* covered = cover.Row(y);
-        for (int x = 0; x < m_bounds.width; ++x)
+        for (int x = 0; x < m_bounds.width; ++x) {
             covered[x] = black[x] == white[x];
+            // Over black a partly covering pixel shows its colour times its coverage; over white
+            // the tray's share adds the rest up to white.
+            const unsigned see = klGreen(white[x]) - std::min(klGreen(white[x]), klGreen(black[x]));
+            if (!covered[x] && see < 255)
+                m_partial.push_back({x, y, black[x], std::uint8_t(255 - see)});
+        }
     }
     m_cover = klMaskRuns(cover);
 }
@@ -89,5 +113,17 @@ void klDragImage::DrawOverlay(klRasterImage& target, const klRect& area)
     if (image.Intersect(area).IsEmpty())
         return;
     // area's corner is target's origin.
-    klMaskedCopy(target, image.x - area.x, image.y - area.y, m_image, m_image.GetBounds(), m_cover, 0, 0);
+    const int dx = image.x - area.x, dy = image.y - area.y;
+    klMaskedCopy(target, dx, dy, m_image, m_image.GetBounds(), m_cover, 0, 0);
+    const klRect bounds = target.GetBounds();
+    for (const Partial& p : m_partial) {
+        const int x = dx + p.x, y = dy + p.y;
+        if (!bounds.Contains(x, y))
+            continue;
+        const klPixel under = klMixPixel(target.GetPixel(x, y), klRgb(0, 0, 0), p.alpha);
+        const unsigned r = std::min(255u, klRed(under) + klRed(p.colour));
+        const unsigned g = std::min(255u, klGreen(under) + klGreen(p.colour));
+        const unsigned b = std::min(255u, klBlue(under) + klBlue(p.colour));
+        target.SetPixel(x, y, klRgb(r, g, b));
+    }
 }

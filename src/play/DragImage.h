@@ -3,6 +3,7 @@
 // at the pointer. The image keeps the pressed point's place under the pointer: its top-left is
 // the pointer minus the hot spot, and it is as large as the dragged pieces' bounding rectangle.
 
+#include <cstdint>
 #include <vector>
 
 #include <wx/gdicmn.h>
@@ -48,4 +49,13 @@ private:
     wxPoint m_point;
     klRasterImage m_image;  ///< the pieces as they look, over the bounding rectangle
     klMaskRuns m_cover;     ///< the pixels of m_image that the pieces cover
+    /// A pixel the pieces cover only partly: the colour they add and how much of the tray stays.
+    struct Partial
+    {
+        int x;
+        int y;
+        klPixel colour;
+        std::uint8_t alpha;
+    };
+    std::vector<Partial> m_partial;
 };

@@ -119,6 +119,40 @@ TEST(DragImage, OverlappingSelectedAndOutlinedPiecesLookAsIfDrawnInPlace)
             ASSERT_EQ(overlay.GetPixel(x, y), expected.GetPixel(part.x + x, part.y + y)) << x << "," << y;
 }
 
+// Printed pieces cover the tray partly along their smoothed outlines and where their shadow
+// falls: carried, they look as drawn in place with the larger shadow of lifted pieces.
+TEST(DragImage, PrintedPiecesCarryTheirSmoothOutlinesAndLiftedShadow)
+{
+    SmallTray tray;
+    tray.puzzle.SetPieceLook(klLOOK_PRINTED);
+    const klPieceList dragged{tray.pieces[2], tray.pieces[4], tray.pieces[5]};
+    const klRect bounds = klTray::BoundingRect(dragged);
+    klDragImage image(tray.puzzle, dragged, bounds, false);
+    const wxPoint press(bounds.x + 3, bounds.y + 3);
+    image.BeginDrag(press - wxPoint(bounds.x, bounds.y), press);
+    const wxPoint moved(-9, 5);
+    image.Move(press + moved);
+    EXPECT_FALSE(tray.puzzle.IsLifted());
+
+    klRasterImage overlay = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    image.DrawOverlay(overlay, overlay.GetBounds());
+    klRasterImage expected = Plain(SmallTray::kWidth, SmallTray::kHeight);
+    tray.puzzle.SetLifted(true);
+    for (const klPuzzlePiece* piece : dragged)
+        tray.puzzle.DrawPiece(*piece, expected, piece->GetBitmapPos() + moved, 0);
+    int shaded = 0;
+    for (int y = 0; y < expected.GetHeight(); ++y)
+        for (int x = 0; x < expected.GetWidth(); ++x) {
+            const klPixel a = overlay.GetPixel(x, y), b = expected.GetPixel(x, y);
+            // Coverage is recovered from two 8-bit drawings: a step of rounding either way.
+            ASSERT_NEAR(int(klRed(a)), int(klRed(b)), 2) << x << "," << y;
+            ASSERT_NEAR(int(klGreen(a)), int(klGreen(b)), 2) << x << "," << y;
+            ASSERT_NEAR(int(klBlue(a)), int(klBlue(b)), 2) << x << "," << y;
+            shaded += b != kTrayColour && klBlue(b) < klBlue(kTrayColour) && klRed(b) == 0;
+        }
+    EXPECT_GT(shaded, 0) << "the shadow darkens the tray";
+}
+
 } // namespace
 
 TEST(DragImage, ZoomedDragShowsThePiecesAsTheZoomedTrayDrawsThem)
