@@ -154,6 +154,7 @@ bool klPuzzleDocument::MakePuzzle(const wxString& path, int kind)
     choice.percent = settings.m_puzzleSize;
     choice.edgeEffect = klPuzzle::EdgeEffectFromName(settings.m_edgeEffect);
     m_puzzle = klMakeNewPuzzle(path, kind, choice, options, m_random);
+    ApplyPieceLook();
     klTimeStamp("puzzle made");
     app.ShowProgress(false);
     return m_puzzle != nullptr;
@@ -172,6 +173,7 @@ bool klPuzzleDocument::OnOpenDocument(const wxString& path)
     klCutOptions options = MakeCutOptions(app, progress);
     klTrayOrders orders;
     m_puzzle = klOpenPuzzleFile(path, m_random, frame->GetTray1(), frame->GetTray2(), options, orders);
+    ApplyPieceLook();
     klTimeStamp("puzzle file read");
     app.ShowProgress(false);
     if (!m_puzzle)
@@ -184,6 +186,13 @@ bool klPuzzleDocument::OnOpenDocument(const wxString& path)
     UpdateAllViews();
     StartClock(false, false);
     return true;
+}
+
+void klPuzzleDocument::ApplyPieceLook()
+{
+    // Made now, the printed look's data is ready before the first drawing of the pieces.
+    if (m_puzzle)
+        m_puzzle->SetPieceLook(klPuzzle::PieceLookFromName(wxGetApp().GetSettings().m_pieceLook));
 }
 
 void klPuzzleDocument::ShowOnTrays(const klTrayOrders& orders)

@@ -56,6 +56,8 @@ private:
     bool MakePuzzle(const wxString& path, int kind);
     /// Both trays' pieces in drawing order.
     klTrayOrders GetTrayOrders() const;
+    /// The puzzle takes the piece look the settings name.
+    void ApplyPieceLook();
     /// Shows the pieces of a puzzle just read on their trays.
     void ShowOnTrays(const klTrayOrders& orders);
 

@@ -49,10 +49,8 @@ bool klPuzzleView::OnCreate(wxDocument* doc, long)
         commands->SetMenuStrings();
     }
     // A new puzzle starts with every piece on Tray 1; an opened one is placed by its file.
-    if (puzzle) {
-        puzzle->SetPieceLook(klPuzzle::PieceLookFromName(wxGetApp().GetSettings().m_pieceLook));
+    if (puzzle)
         trays[0]->FillFromPuzzle(*puzzle);
-    }
     for (klPuzzleCanvas* tray : trays)
         tray->UpdateBackingBitmap(tray->GetClientArea(), true);
     m_mainFrame->SetCurrentTray(trays[0]);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "library/Edge.h"
+#include "model/PrintedPiece.h"
 #include "model/Puzzle.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"
@@ -101,16 +102,38 @@ void klScaledPieceDrawing::DrawPiece(const klPuzzlePiece& piece, klRasterImage& 
     const klPyramid& pyramid = m_puzzle.GetPyramid();
     const klRasterImage& picture = m_level ? pyramid.GetPicture(m_level) : m_puzzle.GetBitmap();
     const klBitMask& mask = m_level ? pyramid.GetMask(m_level) : m_puzzle.GetMask();
-    if (!block.IsEmpty() && !picture.IsEmpty() && !mask.IsEmpty()) {
+    const auto copy = [&](klRasterOp op) {
+        if (block.IsEmpty() || picture.IsEmpty() || mask.IsEmpty())
+            return;
         const wxPoint maskOrigin = piece.GetMaskOrigin();
         FillLookup(false, block.x, block.width, b.x, pictureStart.x, maskOrigin.x, picture.GetWidth(),
                    mask.GetWidth(), m_pictureColumns, m_maskColumns);
         FillLookup(true, block.y, block.height, b.y, pictureStart.y, maskOrigin.y, picture.GetHeight(),
                    mask.GetHeight(), m_pictureRows, m_maskRows);
-        const klRasterOp op = piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy;
         klScaledMaskedCopy(dest, block, picture, mask, {m_pictureColumns.data(), m_maskColumns.data()},
                            {m_pictureRows.data(), m_maskRows.data()}, op);
+    };
+    if (m_puzzle.GetPieceLook() == klLOOK_PRINTED && !m_puzzle.GetLook().IsEmpty()) {
+        // The look's table pixels land where the window shows them, so a zoomed printed piece is
+        // the plain printed piece seen through the view.
+        klLookPaint paint;
+        paint.zoomed = true;
+        paint.cellX = cell.x;
+        paint.cellY = cell.y;
+        paint.limit = m_scale.ToWindow(klRect(b.x, b.y, size.x, size.y)).Intersect(limit);
+        paint.lineColour = kOutlineColour;
+        paint.firstColumn = b.x;
+        paint.firstRow = b.y;
+        paint.windowColumns.resize(std::size_t(size.x) + 1);
+        paint.windowRows.resize(std::size_t(size.y) + 1);
+        for (int i = 0; i <= size.x; ++i)
+            paint.windowColumns[std::size_t(i)] = m_scale.WindowX(b.x + i);
+        for (int i = 0; i <= size.y; ++i)
+            paint.windowRows[std::size_t(i)] = m_scale.WindowY(b.y + i);
+        klDrawPrintedPiece(m_puzzle, piece, dest, paint, m_kept, [&] { copy(klRasterOp::Copy); });
+        return;
     }
+    copy(piece.IsSelected() ? klRasterOp::InvertSource : klRasterOp::Copy);
     if (m_puzzle.GetEdgeEffect() != klEDGE_NONE)
         DrawOutline(piece, dest, cell, row, column, limit);
 }

@@ -4,7 +4,8 @@
 // from the pre-scaled copy of the picture and the mask just larger than the zoom (klPyramid),
 // zoomed in from the full picture, each picture pixel filling a block of window pixels. Border
 // lines stay at least one window pixel wide at any zoom; the edge strokes between pieces are drawn
-// from half size up and left out below it, where they would merge into a smear.
+// from half size up and left out below it, where they would merge into a smear. Printed pieces
+// show their look's table pixels wherever the window shows those (klDrawPrintedPiece).
 //
 // At zoom 1 with a whole-pixel origin the trays draw with klPieceDrawing instead, pixel for pixel
 // as on a plain window.
@@ -52,4 +53,5 @@ private:
     int m_level;
     double m_levelScale;
     std::vector<int> m_pictureColumns, m_maskColumns, m_pictureRows, m_maskRows;
+    std::vector<klPixel> m_kept;  ///< table pixels under a printed piece's smoothed outline
 };

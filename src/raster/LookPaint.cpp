@@ -29,6 +29,25 @@ void ForEachPixel(klRasterImage& dest, const klSideLook::Pixels& pixels, const k
 {
     const long width = dest.GetWidth();
     klPixel* data = dest.Data();
+    if (paint.zoomed) {
+        // Each table pixel paints the window pixels that show it: a block zoomed in, at most
+        // one zoomed out, as the zoomed copy of the piece samples the table.
+        const klRect& limit = paint.limit;
+        const int columns = int(paint.windowColumns.size()) - 1, rows = int(paint.windowRows.size()) - 1;
+        for (const klLookPixel& e : pixels) {
+            const int i = paint.cellX + e.x - paint.firstColumn, j = paint.cellY + e.y - paint.firstRow;
+            if (i < 0 || j < 0 || i >= columns || j >= rows)
+                continue;
+            const int x0 = std::max(paint.windowColumns[std::size_t(i)], limit.x);
+            const int x1 = std::min(paint.windowColumns[std::size_t(i) + 1], limit.GetRight());
+            const int y0 = std::max(paint.windowRows[std::size_t(j)], limit.y);
+            const int y1 = std::min(paint.windowRows[std::size_t(j) + 1], limit.GetBottom());
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    paintPixel(e, data[long(y) * width + x]);
+        }
+        return;
+    }
     const long origin = long(paint.cellY) * width + paint.cellX;
     if (whole) {
         for (const klLookPixel& e : pixels)
@@ -45,6 +64,8 @@ void ForEachPixel(klRasterImage& dest, const klSideLook::Pixels& pixels, const k
 
 bool klLookPaint::Holds(const klSideLook& look) const
 {
+    if (zoomed)
+        return false;
     const klRect bounds = look.GetBounds().Offset(cellX, cellY);
     return bounds.Intersect(limit) == bounds;
 }

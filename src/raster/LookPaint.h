@@ -25,6 +25,14 @@ struct klLookPaint
     bool selected = false;  ///< the selection glow
     klPixel lineColour = klRgb(0, 0, 0);
     klPixel glowColour = klRgb(70, 160, 255);
+    /// Drawn zoomed: the image painted on is a window onto the table, and cellX, cellY are the
+    /// cell's table coordinates. Table column firstColumn + i shows in window columns
+    /// windowColumns[i] to windowColumns[i + 1] - 1 (none when zoomed out past it), rows alike.
+    bool zoomed = false;
+    int firstColumn = 0;
+    int firstRow = 0;
+    std::vector<int> windowColumns;
+    std::vector<int> windowRows;
 
     /// Whether every pixel of look lies inside the limit, so none needs testing ("whole" below).
     bool Holds(const klSideLook& look) const;

@@ -196,3 +196,18 @@ TEST(PieceLook, ClassicLookIgnoresTheLookData)
     EXPECT_TRUE(fixture::SamePixels(classic, again));
     EXPECT_FALSE(fixture::SamePixels(classic, printed));
 }
+
+TEST(PieceLook, ZoomedInPrintedPiecesAreThePlainOnesMagnified)
+{
+    GreyTray tray;
+    tray.puzzle.SetEdgeEffect(klEDGE_SMART_OUTLINE);
+    tray.pieces[1]->SetSelected(true);
+    const klRasterImage plain = tray.Draw();
+    klViewScale scale;
+    scale.zoom = 2.0;
+    klRasterImage zoomed(400, 240, kTrayColour);
+    tray.puzzle.DrawPiecesScaled(tray.pieces, zoomed, scale);
+    for (int y = 0; y < zoomed.GetHeight(); ++y)
+        for (int x = 0; x < zoomed.GetWidth(); ++x)
+            ASSERT_EQ(zoomed.GetPixel(x, y), plain.GetPixel(x / 2, y / 2)) << x << "," << y;
+}
