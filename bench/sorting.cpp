@@ -26,6 +26,7 @@ struct Scenario {
     char tokens[2] = {};
     klTray trays[2] = {klTray(reinterpret_cast<klPuzzleCanvas*>(&tokens[0])),
                        klTray(reinterpret_cast<klPuzzleCanvas*>(&tokens[1]))};
+    wxSize table;
 
     Scenario()
     {
@@ -34,10 +35,9 @@ struct Scenario {
         if (!puzzle.Create(picture, -1, -1, wxDefaultSize, klEDGE_SMART_OUTLINE,
                            klCREATE_SETTINGS_EDGE_SET | klCREATE_LAY_OUT, fixture::Options(edges.get(), window)))
             std::abort();
-        for (klTray& tray : trays) {
+        table = klGetTableSize(puzzle, window);
+        for (klTray& tray : trays)
             tray.SetPuzzle(&puzzle);
-            tray.GetView().SetTableSize(klGetTableSize(puzzle, window));
-        }
         trays[0].FillFromPuzzle(puzzle);
     }
 };
@@ -58,7 +58,7 @@ void GatherEdges(benchmark::State& state)
         s.trays[1].GetPieces().push_back(first[i]);
     }
     for (auto _ : state) {
-        std::unique_ptr<klPuzzleCommand> command(klSortRules(s.trays[0], nullptr).GatherEdgePieces(s.trays[1]));
+        std::unique_ptr<klPuzzleCommand> command(klSortRules(s.trays[0], nullptr).GatherEdgePieces(s.trays[1], s.table));
         benchmark::DoNotOptimize(command.get());
     }
     s.trays[0].FillFromPuzzle(s.puzzle);
@@ -68,11 +68,10 @@ void GatherEdges(benchmark::State& state)
 void SpreadOutPile(benchmark::State& state)
 {
     Scenario& s = GetScenario();
-    const wxSize table = s.trays[0].GetView().GetTableSize();
     for (klPuzzlePiece* piece : s.trays[0].GetPieces())
-        piece->SetPosition(wxPoint(table.x / 2, table.y / 2));
+        piece->SetPosition(wxPoint(s.table.x / 2, s.table.y / 2));
     for (auto _ : state) {
-        std::unique_ptr<klPuzzleCommand> command(klSortRules(s.trays[0], nullptr).SpreadOut({}));
+        std::unique_ptr<klPuzzleCommand> command(klSortRules(s.trays[0], nullptr).SpreadOut({}, s.table));
         benchmark::DoNotOptimize(command.get());
     }
 }

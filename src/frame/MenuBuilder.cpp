@@ -78,7 +78,11 @@ wxMenu* MakeArrangeMenu()
                      Normal(klID_SINGLETONS_TO_FRONT, wxTRANSLATE("Bring &Singletons to Front\tCtrl+J")),
                      separator,
                      Normal(klID_AUTO_ARRANGE, wxTRANSLATE("&Auto Arrange\tCtrl+K")),
-                     Normal(klID_FIND_LOST_PIECES, wxTRANSLATE("Find &Lost Pieces\tCtrl+L"))});
+                     Normal(klID_FIND_LOST_PIECES, wxTRANSLATE("Find &Lost Pieces\tCtrl+L")),
+                     separator,
+                     Normal(klID_GATHER_EDGE_PIECES, wxTRANSLATE("Gather &Edge Pieces\tCtrl+E")),
+                     Normal(klID_GATHER_EDGE_PIECES_HERE, wxTRANSLATE("Gather Edge Pieces &Here\tCtrl+Shift+E")),
+                     Normal(klID_SPREAD_OUT, wxTRANSLATE("Spread &Out\tCtrl+D"))});
 }
 
 void AppendSubMenu(wxMenu* menu, int id, const char* label, wxMenu* subMenu)

@@ -7,6 +7,7 @@
 #include "play/TrayAssist.h"
 #include "play/TrayCommands.h"
 #include "play/TrayMouse.h"
+#include "play/TraySorting.h"
 
 #include <wx/window.h>
 
@@ -105,6 +106,7 @@ private:
     klTrayMouse m_mouse{*this};
     klTrayCommands m_commands{*this};
     klTrayAssist m_assist{*this};
+    klTraySorting m_sorting{*this};
     klTrayOverlay* m_overlay = nullptr;
     /// The pixels of one painted rectangle when an overlay is composed over them.
     klRasterImage m_composed;

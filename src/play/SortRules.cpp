@@ -196,6 +196,58 @@ bool Inside(const wxRect& rect, const wxSize& table)
     return rect.x >= 0 && rect.y >= 0 && rect.GetRight() < table.x && rect.GetBottom() < table.y;
 }
 
+/// What Spread Out lays out: the items (groups, topmost first) among the pieces of a tray, over
+/// a table.
+struct Spread {
+    const klPieceList& order;
+    const std::unordered_set<const klPuzzlePiece*>& moving;
+    const std::vector<klPieceList>& items;
+    wxSize table;
+    wxSize cell;
+
+    /// With keepClear, an item inside the table clear of everything kept so far stays; every
+    /// other goes to the free slot nearest to it, clear of the pieces that do not move. The
+    /// moves go to copies; false when some item found no room and stayed where it was.
+    bool LayOut(bool keepClear, klPieceCopies& copies) const
+    {
+        SlotLattice lattice(table, cell);
+        RectIndex kept(cell.x * 2);
+        for (const klPuzzlePiece* piece : order) {
+            if (!moving.count(piece)) {
+                lattice.Take(piece->GetRect(true));
+                kept.Add(piece->GetRect(true));
+            }
+        }
+        std::vector<std::size_t> toMove;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const wxRect bounds = CellBounds(items[i]);
+            if (keepClear && Inside(bounds, table) && !kept.Meets(bounds)) {
+                kept.Add(bounds);
+                lattice.Take(bounds);
+            } else {
+                toMove.push_back(i);
+            }
+        }
+        bool placedAll = true;
+        for (std::size_t i : toMove) {
+            const wxRect bounds = CellBounds(items[i]);
+            const wxSize span = lattice.Span(bounds.GetSize());
+            wxPoint slot;
+            if (!lattice.FindNearest(lattice.Nearest(bounds.GetTopLeft()), span, slot)) {
+                placedAll = false;
+                continue;
+            }
+            lattice.TakeBlock(slot, span);
+            const wxPoint delta = lattice.Origin(slot.x, slot.y) - bounds.GetTopLeft();
+            for (klPuzzlePiece* piece : items[i]) {
+                klPuzzlePiece* copy = copies.GetCopy(piece);
+                copy->SetPosition(copy->GetPosition() + delta);
+            }
+        }
+        return placedAll;
+    }
+};
+
 } // namespace
 
 klSortRules::klSortRules(klTray& tray, klCommandHost* host)
@@ -244,13 +296,13 @@ klSortRules::EdgeRows klSortRules::FreeEdgePieces() const
     return rows;
 }
 
-klPuzzleCommand* klSortRules::GatherEdgePieces(klTray& target)
+klPuzzleCommand* klSortRules::GatherEdgePieces(klTray& target, const wxSize& targetTable)
 {
     const EdgeRows rows = FreeEdgePieces();
     if (rows.pieces.empty())
         return nullptr;
     const std::unordered_set<const klPuzzlePiece*> gathered(rows.pieces.begin(), rows.pieces.end());
-    SlotLattice lattice(target.GetView().GetTableSize(), LargestCell(m_puzzle));
+    SlotLattice lattice(targetTable, LargestCell(m_puzzle));
     for (const klPuzzlePiece* piece : target.GetPieces())
         if (!gathered.count(piece))
             lattice.Take(piece->GetRect(true));
@@ -282,7 +334,7 @@ klPuzzleCommand* klSortRules::GatherEdgePieces(klTray& target)
     return command;
 }
 
-klPuzzleCommand* klSortRules::SpreadOut(const klPieceList& pieces) const
+klPuzzleCommand* klSortRules::SpreadOut(const klPieceList& pieces, const wxSize& table) const
 {
     const klPieceList& order = m_tray.GetPieces();
     std::unordered_set<const klPuzzlePiece*> moving;
@@ -306,41 +358,12 @@ klPuzzleCommand* klSortRules::SpreadOut(const klPieceList& pieces) const
         items.push_back(std::move(group));
     }
 
-    const wxSize table = m_tray.GetView().GetTableSize();
-    const wxSize cell = LargestCell(m_puzzle);
-    SlotLattice lattice(table, cell);
-    RectIndex kept(cell.x * 2);
-    for (const klPuzzlePiece* piece : order) {
-        if (!moving.count(piece)) {
-            lattice.Take(piece->GetRect(true));
-            kept.Add(piece->GetRect(true));
-        }
-    }
-    std::vector<std::size_t> toMove;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const wxRect bounds = CellBounds(items[i]);
-        if (Inside(bounds, table) && !kept.Meets(bounds)) {
-            kept.Add(bounds);
-            lattice.Take(bounds);
-        } else {
-            toMove.push_back(i);
-        }
-    }
-
-    klPieceCopies copies;
-    for (std::size_t i : toMove) {
-        const wxRect bounds = CellBounds(items[i]);
-        const wxSize span = lattice.Span(bounds.GetSize());
-        wxPoint slot;
-        if (!lattice.FindNearest(lattice.Nearest(bounds.GetTopLeft()), span, slot))
-            continue;
-        lattice.TakeBlock(slot, span);
-        const wxPoint delta = lattice.Origin(slot.x, slot.y) - bounds.GetTopLeft();
-        for (klPuzzlePiece* piece : items[i]) {
-            klPuzzlePiece* copy = copies.GetCopy(piece);
-            copy->SetPosition(copy->GetPosition() + delta);
-        }
-    }
+    // Pieces that lie clear of the others stay where they are; on a crowded table the places
+    // they keep off the lattice may leave too few for the rest, and then every item is laid on
+    // the lattice, where each takes no more room than it needs.
+    const Spread spread{order, moving, items, table, LargestCell(m_puzzle)};
+    klPieceCopies keepingClear, onLattice;
+    klPieceCopies& copies = spread.LayOut(true, keepingClear) || !spread.LayOut(false, onLattice) ? keepingClear : onLattice;
     if (copies.GetCount() == 0)
         return nullptr;
     auto* command = new klPuzzleCommand(_("Spread Out"), m_host);

@@ -28,12 +28,6 @@ std::string FirstOverlap(const klPieceList& pieces)
     return {};
 }
 
-void SetTables(TrayGame& game, const wxSize& table)
-{
-    for (int i = 0; i < 2; ++i)
-        game.Tray(i).GetView().SetTableSize(table);
-}
-
 /// Every piece of tray 0 piled up at point.
 void Pile(TrayGame& game, const wxPoint& point)
 {
@@ -51,7 +45,6 @@ TEST_P(GatherEdgePieces, MovesEveryFreeBorderPieceToTheOtherTrayInRowsCornersFir
 {
     const int columns = GetParam().x, rows = GetParam().y;
     TrayGame game(columns, rows);
-    SetTables(game, {1400, 1000});
     Pile(game, {300, 300});
     game.Assemble({0, 1}, {40, 40}); // two joined border pieces stay where they are
     const int inner = columns > 2 && rows > 2 ? columns + 1 : -1;
@@ -62,7 +55,7 @@ TEST_P(GatherEdgePieces, MovesEveryFreeBorderPieceToTheOtherTrayInRowsCornersFir
     const auto before = States(game);
 
     klSortRules rules(game.Tray(0), &game.host);
-    ASSERT_TRUE(game.Submit(rules.GatherEdgePieces(game.Tray(1))));
+    ASSERT_TRUE(game.Submit(rules.GatherEdgePieces(game.Tray(1), {1400, 1000})));
     EXPECT_EQ(game.processor.GetCurrentCommand()->GetName(), "Gather Edge Pieces");
 
     for (const auto& piece : game.puzzle.GetPieces()) {
@@ -98,11 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GatherEdgePieces,
 TEST(SortRules, GatheringOnTheSameTableKeepsClearOfThePiecesThatStay)
 {
     TrayGame game(8, 6);
-    SetTables(game, {600, 400});
     for (const auto& piece : game.puzzle.GetPieces())
         piece->SetPosition({10 + (piece->GetId() % 8) * 16, 10 + (piece->GetId() / 8) * 16});
     klSortRules rules(game.Tray(0), &game.host);
-    ASSERT_TRUE(game.Submit(rules.GatherEdgePieces(game.Tray(0))));
+    ASSERT_TRUE(game.Submit(rules.GatherEdgePieces(game.Tray(0), {600, 400})));
 
     EXPECT_TRUE(game.Tray(1).GetPieces().empty());
     EXPECT_EQ(FirstOverlap(game.Tray(0).GetPieces()), "");
@@ -113,18 +105,16 @@ TEST(SortRules, GatheringOnTheSameTableKeepsClearOfThePiecesThatStay)
 TEST(SortRules, NothingToGatherRecordsNothing)
 {
     TrayGame game(3, 3);
-    SetTables(game, {400, 400});
     for (int id = 0; id < 9; ++id)
         if (id != 4)
             game.MoveToTray1(id);
-    EXPECT_EQ(klSortRules(game.Tray(0), &game.host).GatherEdgePieces(game.Tray(1)), nullptr);
+    EXPECT_EQ(klSortRules(game.Tray(0), &game.host).GatherEdgePieces(game.Tray(1), {400, 400}), nullptr);
 }
 
 TEST(SortRules, SpreadOutLeavesNoPieceOverAnotherAndEachNearWhereItLay)
 {
     TrayGame game(10, 10);
     const wxSize table(900, 700);
-    SetTables(game, table);
     Pile(game, {400, 300});
     game.Assemble({44, 45, 54, 55}, {390, 290});
     game.Piece(90)->SetPosition({2000, 50}); // off the table
@@ -134,7 +124,7 @@ TEST(SortRules, SpreadOutLeavesNoPieceOverAnotherAndEachNearWhereItLay)
     const auto before = States(game);
     const wxPoint groupOffset = game.Piece(55)->GetPosition() - game.Piece(44)->GetPosition();
 
-    ASSERT_TRUE(game.Submit(klSortRules(game.Tray(0), &game.host).SpreadOut({})));
+    ASSERT_TRUE(game.Submit(klSortRules(game.Tray(0), &game.host).SpreadOut({}, table)));
     EXPECT_EQ(game.processor.GetCurrentCommand()->GetName(), "Spread Out");
 
     EXPECT_EQ(FirstOverlap(game.Tray(0).GetPieces()), "");
@@ -152,16 +142,15 @@ TEST(SortRules, SpreadOutLeavesNoPieceOverAnotherAndEachNearWhereItLay)
     game.processor.Undo();
     EXPECT_EQ(States(game), before);
     game.processor.Redo();
-    EXPECT_EQ(klSortRules(game.Tray(0), &game.host).SpreadOut({}), nullptr) << "spread out, nothing overlaps";
+    EXPECT_EQ(klSortRules(game.Tray(0), &game.host).SpreadOut({}, table), nullptr) << "spread out, nothing overlaps";
 }
 
 TEST(SortRules, SpreadingASelectionMovesOnlyItsPiecesAndKeepsClearOfTheRest)
 {
     TrayGame game(6, 6);
-    SetTables(game, {500, 500});
     Pile(game, {200, 200});
     const klPieceList chosen = {game.Piece(3), game.Piece(7), game.Piece(20)};
-    ASSERT_TRUE(game.Submit(klSortRules(game.Tray(0), &game.host).SpreadOut(chosen)));
+    ASSERT_TRUE(game.Submit(klSortRules(game.Tray(0), &game.host).SpreadOut(chosen, {500, 500})));
 
     int moved = 0;
     for (const auto& piece : game.puzzle.GetPieces()) {
@@ -174,4 +163,13 @@ TEST(SortRules, SpreadingASelectionMovesOnlyItsPiecesAndKeepsClearOfTheRest)
         }
     }
     EXPECT_EQ(moved, 3) << "the pile's top piece is not chosen, so every chosen piece lay under it";
+}
+
+TEST(SortRules, SpreadOutUsesEverySlotOfATableThatJustHoldsThePieces)
+{
+    TrayGame game(6, 6);
+    const wxSize table(186, 166); // six by six slots of 16-pixel cells, no more
+    Pile(game, {50, 50});
+    ASSERT_TRUE(game.Submit(klSortRules(game.Tray(0), &game.host).SpreadOut({}, table)));
+    EXPECT_EQ(FirstOverlap(game.Tray(0).GetPieces()), "");
 }
