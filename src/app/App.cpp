@@ -455,15 +455,21 @@ void klApp::ShowMainFrame()
     m_mainFrame->Unbind(wxEVT_SHOW, shown);
 }
 
-bool klApp::RunEventsUntil(const std::function<bool()>& done, int milliseconds)
+wxEventLoopBase* klApp::GetRunningLoop(std::unique_ptr<wxEventLoopBase>& ownLoop)
 {
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    std::unique_ptr<wxEventLoopBase> ownLoop;
     if (!loop) {
         // At start-up the main loop is not running yet.
         ownLoop.reset(CreateMainLoop());
         loop = ownLoop.get();
     }
+    return loop;
+}
+
+bool klApp::RunEventsUntil(const std::function<bool()>& done, int milliseconds)
+{
+    std::unique_ptr<wxEventLoopBase> ownLoop;
+    wxEventLoopBase* loop = GetRunningLoop(ownLoop);
     wxEventLoopActivator activate(loop);
     const wxLongLong until = wxGetLocalTimeMillis() + milliseconds;
     wxLongLong lastEvent = wxGetLocalTimeMillis();
@@ -489,13 +495,8 @@ void klApp::WaitForSplash()
         top->Enable(false);
     m_splash->SetFocus();
     m_splash->Raise();
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     std::unique_ptr<wxEventLoopBase> ownLoop;
-    if (!loop) {
-        // At start-up the main loop is not running yet.
-        ownLoop.reset(CreateMainLoop());
-        loop = ownLoop.get();
-    }
+    wxEventLoopBase* loop = GetRunningLoop(ownLoop);
     wxEventLoopActivator activate(loop);
     while (m_splash) {
         // Events queued within the game (CallAfter, posted events) count as events too.

@@ -14,6 +14,7 @@
 #include "play/MaskedBlitter.h"
 
 class klDocManager;
+class wxEventLoopBase;
 struct klCommandLine;
 class klMainFrame;
 class klSplashScreen;
@@ -110,6 +111,8 @@ private:
     void WaitForSplash();
     /// Shows the main frame and waits until the desktop has put it on the screen.
     void ShowMainFrame();
+    /// The running event loop, or a new one kept in ownLoop while the main loop is not running.
+    wxEventLoopBase* GetRunningLoop(std::unique_ptr<wxEventLoopBase>& ownLoop);
     /// Dispatches events until done says so and no event has come for a moment, or the time is
     /// up; returns done's last word.
     bool RunEventsUntil(const std::function<bool()>& done, int milliseconds);
