@@ -22,7 +22,7 @@
 #include "model/PuzzleIO.h"
 #include "model/TableSize.h"
 #include "platform/MessageBox.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 #include "play/Tray.h"
 
 namespace {

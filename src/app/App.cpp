@@ -10,23 +10,24 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
-#include <wx/sysopt.h>
 #include <wx/tooltip.h>
 
 #include "app/CommandLine.h"
 #include "app/DocManager.h"
 #include "formats/PictureSize.h"
-#include "app/PuzzleSize.h"
 #include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
 #include "dialogs/ReportDialog.h"
+#include "frame/EventSound.h"
+#include "platform/ControlHelp.h"
 #include "report/ReportGenerator.h"
-#include "frame/CommandGuard.h"
-#include "frame/CommandIds.h"
+#include "play/CommandGuard.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MenuBuilder.h"
 #include "library/LibraryFiles.h"
+#include "model/PuzzleGrid.h"
 #include "app/PuzzleDocument.h"
 #include "platform/ConfigStore.h"
 #include "platform/CursorFile.h"
@@ -38,15 +39,6 @@
 #include "platform/TimeStamp.h"
 #include "platform/Translations.h"
 #include "play/StopWatch.h"
-
-bool g_ShowToolTips = true;
-
-void klExplain(wxWindow* control, const wxString& help, const wxString& tip)
-{
-    control->SetHelpText(help);
-    if (g_ShowToolTips)
-        control->SetToolTip(tip);
-}
 
 namespace {
 
@@ -201,7 +193,7 @@ bool klApp::StartUp()
     m_mainFrame->GetMenuBar()->Enable(false);
     ShowMainFrame();
     klTimeStamp("main window shown");
-    m_settings.PlaySound("Start Program");
+    klPlayEventSound(m_settings, "Start Program");
 
     m_packs.ChoosePackFolder(m_settings.m_noStoredWindowPosition);
     if (m_settings.m_noStoredWindowPosition)
@@ -270,7 +262,6 @@ void klApp::BuildMenuBar()
 {
     const klMenuBarParts parts = klBuildMenuBar();
     m_editMenu = parts.editMenu;
-    m_mainFrame->SetEditMenu(parts.editMenu);
     m_docManager->FileHistoryUseMenu(parts.fileMenu);
     {
         std::unique_ptr<wxFileConfig> config = klOpenConfigStore(klGetSettingsFile());
@@ -344,7 +335,7 @@ void klApp::SaveAtExit()
 
 wxSize klApp::GetPuzzleSize(const wxSize& imageSize, int percent) const
 {
-    return klComputePuzzleSize(imageSize, percent, wxGetDisplaySize());
+    return klPuzzleGrid::GetPuzzleSize(imageSize, percent, wxGetDisplaySize());
 }
 
 void klApp::OnUpdateShowPreview(wxUpdateUIEvent& event)
@@ -401,8 +392,19 @@ void klApp::ShowHelp(const wxString& keyword)
 
 void klApp::ApplyDrawingOption()
 {
-    wxSystemOptions::SetOption("no-maskblt", m_settings.m_acceleratedDrawing ? 0 : 1);
-    m_blitter.EmptyContextCache();  // the blitter takes its path from the option just set
+    m_blitter.SetPath(m_settings.m_acceleratedDrawing ? klBlitPath::Native : klBlitPath::ThreePass);
+}
+
+void klApp::ApplyBackground()
+{
+    if (m_mainFrame)
+        m_mainFrame->ApplyBackground();
+}
+
+void klApp::ApplyPieceLook()
+{
+    if (m_mainFrame)
+        m_mainFrame->ApplyPieceLook();
 }
 
 void klApp::ShowHelpContents()
@@ -514,7 +516,8 @@ bool klApp::GenerateReport(wxWindow* parent)
 {
     std::unique_ptr<klReportGenerator> report;
     {
-        klReportDialog dialog(parent, kReportDialogId, _("Generate a report"));
+        klReportDialog dialog(parent, kReportDialogId, _("Generate a report"), m_settings,
+                              [this](const wxString& keyword) { ShowHelp(keyword); });
         if (dialog.ShowModal() != wxID_OK)
             return false;
         report = std::make_unique<klReportGenerator>(m_settings.m_reportDir, "index.html", m_settings.m_reportUserName,
@@ -527,7 +530,8 @@ bool klApp::GenerateReport(wxWindow* parent)
     bool packed = false;
     {
         wxBusyCursor busy;
-        generated = report->Generate();
+        auto* document = wxDynamicCast(GetCurrentDocument(), klPuzzleDocument);
+        generated = report->Generate(m_settings, m_mainFrame, document ? document->GetPuzzle() : nullptr);
         packed = generated && report->Pack(true);
     }
     const wxString& caption = m_settings.m_appDisplayName;

@@ -8,10 +8,11 @@
 #include <wx/cursor.h>
 #include <wx/stopwatch.h>
 
+#include "dialogs/SettingsHost.h"
 #include "settings/Settings.h"
 #include "library/PuzzleSets.h"
 #include "packs/ImagePackManager.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 
 class klDocManager;
 class wxEventLoopBase;
@@ -24,14 +25,7 @@ class wxMenu;
 class wxProgressDialog;
 class wxWindow;
 
-/// A copy of "Misc/ShowToolTips" for the dialogs that decide whether to attach tool tips.
-extern bool g_ShowToolTips;
-
-/// Gives a dialog's control its context help, and tip (often the same text) as its tool tip
-/// when the player wants tool tips.
-void klExplain(wxWindow* control, const wxString& help, const wxString& tip);
-
-class klApp : public wxApp
+class klApp : public wxApp, public klSettingsHost
 {
 public:
     klApp();
@@ -40,8 +34,6 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
-    /// Where the game's read-only data lives.
-    const wxString& GetProgramDir() const { return m_programDir; }
     /// The program directory joined with a program-relative name.
     wxString MakeProgramPath(const wxString& relative) const;
     /// The display has 16 bits per pixel or more (checked once, at start-up).
@@ -69,15 +61,19 @@ public:
     /// player has been told).
     bool GenerateReport(wxWindow* parent);
     /// Opens the help book at the topics indexed under keyword.
-    void ShowHelp(const wxString& keyword);
+    void ShowHelp(const wxString& keyword) override;
     /// Opens the help book at its contents.
     void ShowHelpContents();
     /// Pieces are drawn natively through their masks when "AcceleratedDrawing" is on, else by the
-    /// three-pass fallback ("no-maskblt").
-    void ApplyDrawingOption();
+    /// three-pass fallback.
+    void ApplyDrawingOption() override;
+    /// Shows the background the settings name on both trays, when the main frame is there.
+    void ApplyBackground() override;
+    /// Shows the piece look the settings name on both trays, when the main frame is there.
+    void ApplyPieceLook() override;
 
-    klSettings& GetSettings() { return m_settings; }
-    klPuzzleSets& GetPuzzleSets() { return m_puzzleSets; }
+    klSettings& GetSettings() override { return m_settings; }
+    klPuzzleSets& GetPuzzleSets() override { return m_puzzleSets; }
     klMaskedBlitter& GetBlitter() { return m_blitter; }
     klImagePackManager& GetImagePackManager() { return m_packs; }
     klDocManager* GetDocManager() const { return m_docManager; }

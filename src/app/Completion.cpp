@@ -42,7 +42,7 @@ void klCompletion::Run()
         return;
     const wxString title = klCompletionTitle(settings.m_userName);
     const wxString message = TakeTime(*document);
-    klCompletionDialog dialog(*puzzle, title, message, app.GetMainFrame(), kCompletionDialogId,
+    klCompletionDialog dialog(*puzzle, title, message, settings, app.GetMainFrame(), kCompletionDialogId,
                               _("The puzzle is complete"));
     if (dialog.ShowModal() != wxID_OK)
         return;

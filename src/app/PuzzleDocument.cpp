@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppProgress.h"
 #include "browser/PuzzleBrowserDialog.h"
+#include "frame/EventSound.h"
 #include "frame/MainFrame.h"
 #include "dialogs/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
@@ -127,7 +128,8 @@ wxString klPuzzleDocument::ChoosePicture()
 {
     klApp& app = wxGetApp();
     klPuzzleBrowserDialog dialog;
-    if (!dialog.Create(app.GetTopWindow(), _("Create New Puzzle"), _("Please select an image for the new puzzle.")) ||
+    if (!dialog.Create(app.GetTopWindow(), _("Create New Puzzle"), _("Please select an image for the new puzzle."),
+                       app.GetSettings(), [&app](const wxString& keyword) { app.ShowHelp(keyword); }) ||
         dialog.ShowModal() != wxID_OK)
         return wxString();
     app.GetSettings().m_browserFilterIndex = dialog.GetFilterIndex();
@@ -137,7 +139,10 @@ wxString klPuzzleDocument::ChoosePicture()
 bool klPuzzleDocument::AdjustProperties(const wxString& path)
 {
     const wxWindowID propertiesDialogId = 850;
-    klPuzzlePropertiesDialog dialog(path, wxGetApp().GetTopWindow(), propertiesDialogId, _("Puzzle Properties"));
+    klApp& app = wxGetApp();
+    klPuzzlePropertiesDialog dialog(path, app.GetSettings(), app.GetPuzzleSets(),
+                                    [&app](const wxString& keyword) { app.ShowHelp(keyword); }, app.GetTopWindow(),
+                                    propertiesDialogId, _("Puzzle Properties"));
     return dialog.ShowModal() != wxID_CANCEL;
 }
 
@@ -312,7 +317,7 @@ void klPuzzleDocument::OnTimeUp()
     StopClock();
     m_puzzle->SetTimeUp(true);
     Modify(true);
-    settings.PlaySound("Time's Up", false);
+    klPlayEventSound(settings, "Time's Up", false);
     const int answer = klShowMessage(_("Time's up! Would you like to time the rest of your play?"),
                                      settings.m_appDisplayName, wxYES_NO | wxICON_INFORMATION, app.GetMainFrame());
     if (answer != wxYES)

@@ -7,7 +7,8 @@
 #include "app/App.h"
 #include "app/Completion.h"
 #include "dialogs/RestartDialog.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
+#include "frame/EventSound.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
 #include "play/PuzzleCommand.h"
@@ -137,7 +138,7 @@ void klPuzzleView::Modify()
 
 void klPuzzleView::PlaySound(const wxString& eventName)
 {
-    wxGetApp().GetSettings().PlaySound(eventName);
+    klPlayEventSound(wxGetApp().GetSettings(), eventName);
 }
 
 void klPuzzleView::RestartClock()
@@ -215,7 +216,8 @@ bool klPuzzleView::ConfirmRestart()
 {
     if (!wxGetApp().GetSettings().m_showRestartDialog)
         return true;
-    klRestartDialog dialog(wxGetApp().GetTopWindow(), kRestartDialogId, wxGetApp().GetAppDisplayName());
+    klRestartDialog dialog(wxGetApp().GetTopWindow(), kRestartDialogId, wxGetApp().GetAppDisplayName(),
+                           wxGetApp().GetSettings());
     return dialog.ShowModal() != klRestartDialog::kNo;
 }
 

@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ constexpr int kCheckId = 761;
 
 } // namespace
 
-klAdjustPropertiesPanel::klAdjustPropertiesPanel(wxWindow* parent)
+klAdjustPropertiesPanel::klAdjustPropertiesPanel(wxWindow* parent, bool& adjustProperties)
     : wxPanel(parent, kPanelId, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "panel")
 {
     m_check = new wxCheckBox(this, kCheckId, _("&Adjust Puzzle Properties"), wxDefaultPosition, wxDefaultSize, 0,
-                             wxGenericValidator(&wxGetApp().GetSettings().m_adjustPuzzleSettings), "check");
+                             wxGenericValidator(&adjustProperties), "check");
     klExplain(m_check, _("Check to allow further puzzle configuration."),
               _("Check to allow further puzzle configuration."));
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -13,7 +13,8 @@ public:
     /// The strip's height in the options panel.
     static constexpr int kHeight = 40;
 
-    explicit klAdjustPropertiesPanel(wxWindow* parent);
+    /// The check box shows and changes adjustProperties ("Puzzle/AdjustPuzzleSettings").
+    klAdjustPropertiesPanel(wxWindow* parent, bool& adjustProperties);
 
 private:
     void OnCheck(wxCommandEvent& event);

@@ -8,10 +8,10 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "app/App.h"
 #include "browser/FileBrowserPlugin.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/FileBrowserWindowFactory.h"
+#include "platform/ControlHelp.h"
 #include "platform/MessageBox.h"
 
 wxIMPLEMENT_CLASS(wxFileBrowserDialog, wxDialog);

@@ -5,11 +5,11 @@
 #include <wx/dirctrl.h>
 #include <wx/treectrl.h>
 
-#include "app/App.h"
 #include "browser/FileBrowserCache.h"
 #include "browser/FileBrowserPluginDefault.h"
 #include "browser/FileBrowserPreviewWindow.h"
 #include "browser/FileBrowserWindowFactory.h"
+#include "platform/ControlHelp.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserWindow, wxSplitterWindow);
 

@@ -5,11 +5,12 @@
 #include <wx/filename.h>
 #include <wx/sizer.h>
 
-#include "app/App.h"
 #include "browser/FileBrowserPluginPuzzleImage.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/PuzzleBrowserChoices.h"
 #include "browser/PuzzleFileBrowserWindowFactory.h"
+#include "platform/ControlHelp.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleBrowserDialog, wxFileBrowserDialog);
 
@@ -24,15 +25,17 @@ constexpr int kSashPosition = 250;
 
 } // namespace
 
-bool klPuzzleBrowserDialog::Create(wxWindow*, const wxString& title, const wxString& message)
+bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, const wxString& message,
+                                   klSettings& settings, klShowHelpFunction showHelp)
 {
-    klApp& app = wxGetApp();
-    klSettings& settings = app.GetSettings();
+    m_settings = &settings;
+    m_showHelp = std::move(showHelp);
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
     settings.m_browserFilterIndex = klCheckedBrowserFilterIndex(settings.m_browserFilterIndex);
-    if (!wxFileBrowserDialog::Create(app.GetTopWindow(), title, message, wxDefaultPosition, wxDefaultSize,
+    if (!wxFileBrowserDialog::Create(parent, title, message, wxDefaultPosition, wxDefaultSize,
                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, kBrowserStyle, klPuzzleBrowserFilter(),
-                                     settings.m_browserFilterIndex, nullptr, new klFileBrowserWindowFactory))
+                                     settings.m_browserFilterIndex, nullptr,
+                                     new klFileBrowserWindowFactory(&settings.m_adjustPuzzleSettings)))
         return false;
     GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginPuzzleImage);
     if (!settings.m_lastPuzzle.empty() && wxFileName::FileExists(settings.m_lastPuzzle))
@@ -73,15 +76,15 @@ int klPuzzleBrowserDialog::GetFilterIndex() const
 
 void klPuzzleBrowserDialog::OnPackFolder(wxCommandEvent&)
 {
-    SetPath(wxGetApp().GetSettings().m_puzzlePackDir);
+    SetPath(m_settings->m_puzzlePackDir);
 }
 
 void klPuzzleBrowserDialog::OnMyPhotos(wxCommandEvent&)
 {
-    SetPath(wxGetApp().GetSettings().m_myPhotosDir);
+    SetPath(m_settings->m_myPhotosDir);
 }
 
 void klPuzzleBrowserDialog::OnHelp(wxCommandEvent&)
 {
-    wxGetApp().ShowHelp("New puzzle dialog");
+    m_showHelp("New puzzle dialog");
 }

@@ -4,15 +4,20 @@
 // the preview decides whether the puzzle properties dialog follows.
 
 #include "browser/FileBrowserDialog.h"
+#include "platform/ControlHelp.h"
+
+class klSettings;
 
 class klPuzzleBrowserDialog : public wxFileBrowserDialog
 {
 public:
     klPuzzleBrowserDialog() = default;
 
-    /// Makes the dialog over the game's top window (parent is not used), open at the last
-    /// picture chosen or the start folder, on the stored file type.
-    bool Create(wxWindow* parent, const wxString& title, const wxString& message);
+    /// Makes the dialog over parent, open at the last picture chosen or the start folder, on the
+    /// stored file type, all of settings, which must outlive the dialog; showHelp opens the help
+    /// book.
+    bool Create(wxWindow* parent, const wxString& title, const wxString& message, klSettings& settings,
+                klShowHelpFunction showHelp);
     /// "Glimmerwall Images", "My Photos" and "Help".
     void AddExtraButtons(wxSizer* buttons) override;
 
@@ -23,6 +28,9 @@ private:
     void OnPackFolder(wxCommandEvent& event);
     void OnMyPhotos(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+
+    klSettings* m_settings = nullptr;
+    klShowHelpFunction m_showHelp;
 
     wxDECLARE_DYNAMIC_CLASS(klPuzzleBrowserDialog);
 };

@@ -7,8 +7,17 @@
 class klFileBrowserWindowFactory : public wxFileBrowserWindowFactory
 {
 public:
+    /// adjustProperties: the setting the options panel's check box shows and changes; it must
+    /// outlive the browser.
+    explicit klFileBrowserWindowFactory(bool* adjustProperties = nullptr) : m_adjustProperties(adjustProperties) {}
+
     /// A klPuzzleOptionsPanel; the base factory then makes the preview inside it.
     wxWindow* CreateExtraWindow(wxWindow* parent, long browserStyle) override;
+
+private:
+    bool* m_adjustProperties;
+    /// Stands in for the setting when none was given.
+    bool m_ownAdjustProperties = false;
 
     wxDECLARE_DYNAMIC_CLASS(klFileBrowserWindowFactory);
 };

@@ -11,11 +11,11 @@ constexpr int kPanelId = 6005;
 
 } // namespace
 
-klPuzzleOptionsPanel::klPuzzleOptionsPanel(wxWindow* parent)
+klPuzzleOptionsPanel::klPuzzleOptionsPanel(wxWindow* parent, bool& adjustProperties)
     : wxPanel(parent, kPanelId, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxNO_BORDER, "panel")
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    m_strip = new klAdjustPropertiesPanel(this);
+    m_strip = new klAdjustPropertiesPanel(this, adjustProperties);
     Bind(wxEVT_SIZE, &klPuzzleOptionsPanel::OnSize, this);
 }
 

@@ -9,7 +9,8 @@ class klAdjustPropertiesPanel;
 class klPuzzleOptionsPanel : public wxPanel
 {
 public:
-    explicit klPuzzleOptionsPanel(wxWindow* parent);
+    /// adjustProperties: the setting the strip's check box shows and changes.
+    klPuzzleOptionsPanel(wxWindow* parent, bool& adjustProperties);
 
 private:
     void OnSize(wxSizeEvent& event);

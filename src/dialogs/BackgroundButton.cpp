@@ -6,7 +6,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "app/App.h"
 #include "browser/FileBrowserDialog.h"
 #include "browser/FileBrowserPluginImage.h"
 #include "browser/FileBrowserWindow.h"
@@ -14,6 +13,7 @@
 #include "settings/Settings.h"
 #include "formats/PictureSize.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramPath.h"
 #include "platform/RasterConversion.h"
 #include "play/TrayBackground.h"
 
@@ -30,8 +30,10 @@ void TileBitmap(wxDC& dc, const wxBitmap& tile, const wxSize& area)
 
 }  // namespace
 
-klBackgroundButton::klBackgroundButton(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxPanel(parent, id, wxDefaultPosition, size, wxSIMPLE_BORDER | wxTAB_TRAVERSAL, "panel")
+klBackgroundButton::klBackgroundButton(wxWindow* parent, wxWindowID id, const wxSize& size, const klSettings& settings)
+    : wxPanel(parent, id, wxDefaultPosition, size, wxSIMPLE_BORDER | wxTAB_TRAVERSAL, "panel"),
+      m_caption(settings.m_appDisplayName),
+      m_themesFolder(klMakeProgramPath(settings.m_programDir, "Themes"))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetCursor(wxCursor(wxCURSOR_HAND));
@@ -153,7 +155,7 @@ void klBackgroundButton::ChooseBitmap()
     }
     if (!picture.IsOk()) {
         klShowMessage(wxString::Format(_("Sorry, could not load background image %s."), path),
-                      wxGetApp().GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION);
+                      m_caption, wxOK | wxICON_INFORMATION);
         return;
     }
     m_bitmap = wxBitmap(picture);
@@ -165,7 +167,7 @@ bool klBackgroundButton::ChooseTheme()
 {
     // Without a theme yet, the chooser opens on the themes that come with the game.
     const wxFileName current(m_themeFile);
-    const wxString folder = m_themeFile.empty() ? wxGetApp().MakeProgramPath("Themes") : current.GetPath();
+    const wxString folder = m_themeFile.empty() ? m_themesFolder : current.GetPath();
     wxFileDialog dialog(GetChooserParent(), _("Please choose a theme."), folder, current.GetFullName(),
                         _("Theme Files (*.thi)|*.thi|All files (*.*)|*.*"), wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK || !wxFileName::FileExists(dialog.GetPath()))
@@ -175,7 +177,7 @@ bool klBackgroundButton::ChooseTheme()
     klTheme theme;
     if (!theme.Load(path)) {
         klShowMessage(wxString::Format(_("Sorry, could not load theme %s."), path),
-                      wxGetApp().GetSettings().m_appDisplayName, wxOK | wxICON_INFORMATION);
+                      m_caption, wxOK | wxICON_INFORMATION);
         return false;
     }
     SetTheme(theme, path);

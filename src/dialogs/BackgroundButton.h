@@ -17,7 +17,9 @@ class klBackgroundButton : public wxPanel
 public:
     enum Kind { kColour = 1, kBitmap = 2, kTheme = 3 };
 
-    klBackgroundButton(wxWindow* parent, wxWindowID id, const wxSize& size);
+    /// Its messages carry the game's name from settings; the theme chooser first opens in the
+    /// game's "Themes" folder.
+    klBackgroundButton(wxWindow* parent, wxWindowID id, const wxSize& size, const klSettings& settings);
 
     /// Shows the settings' current colour, picture or theme, as the style named asks; a name
     /// other than "Bitmap" or "Theme" means a colour.
@@ -53,4 +55,6 @@ private:
     klTheme m_theme;
     wxBitmap m_themeTile;  ///< the theme's background picture, ready to paint
     wxString m_themeFile;
+    wxString m_caption;
+    wxString m_themesFolder;
 };

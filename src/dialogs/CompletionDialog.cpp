@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/App.h"
 #include "dialogs/CompletionPicture.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ wxBEGIN_EVENT_TABLE(klCompletionDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 klCompletionDialog::klCompletionDialog(const klPuzzle& puzzle, const wxString& title, const wxString& message,
-                                       wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
-    : wxDialog(parent, id, caption, pos, size, style)
+                                       klSettings& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
+                                       const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, caption, pos, size, style), m_settings(settings)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, kTitleId, title.empty() ? _("Congratulations!") : title), 0,
@@ -42,7 +42,7 @@ klCompletionDialog::klCompletionDialog(const klPuzzle& puzzle, const wxString& t
                                 _("Start a different puzzle"), _("Quit Mosaiko")};
     m_choices = new wxRadioBox(this, kChoicesId, wxString(), wxDefaultPosition, wxDefaultSize, WXSIZEOF(choices),
                                choices, 1, wxRA_SPECIFY_COLS);
-    const int action = wxGetApp().GetSettings().m_actionOnCompletion;
+    const int action = settings.m_actionOnCompletion;
     m_choices->SetSelection(action >= 2 && action <= 4 ? action - 1 : 0);
     column->Add(m_choices, 0, wxEXPAND | wxALL, 5);
 
@@ -58,7 +58,7 @@ klCompletionDialog::klCompletionDialog(const klPuzzle& puzzle, const wxString& t
 
 void klCompletionDialog::OnChoice(wxCommandEvent& event)
 {
-    wxGetApp().GetSettings().m_actionOnCompletion = event.GetSelection() + 1;
+    m_settings.m_actionOnCompletion = event.GetSelection() + 1;
 }
 
 void klCompletionDialog::OnButton(wxCommandEvent& event)

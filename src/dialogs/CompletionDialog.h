@@ -6,15 +6,17 @@
 #include <wx/dialog.h>
 
 class klPuzzle;
+class klSettings;
 class wxRadioBox;
 
 class klCompletionDialog : public wxDialog
 {
 public:
-    /// Empty title and message keep the dialog's plain texts.
-    klCompletionDialog(const klPuzzle& puzzle, const wxString& title, const wxString& message, wxWindow* parent,
-                       wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+    /// Empty title and message keep the dialog's plain texts; the choice is that of settings.
+    klCompletionDialog(const klPuzzle& puzzle, const wxString& title, const wxString& message, klSettings& settings,
+                       wxWindow* parent, wxWindowID id, const wxString& caption,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxDEFAULT_DIALOG_STYLE);
 
     wxRadioBox* GetChoices() const { return m_choices; }
 
@@ -22,6 +24,7 @@ private:
     void OnChoice(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);
 
+    klSettings& m_settings;
     wxRadioBox* m_choices = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -4,7 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
 
 wxSizer* klCreateDialogButtons(wxDialog* dialog, const wxString& okLabel, const wxString& okHelp,
                                const wxString& cancelHelp)

@@ -9,7 +9,8 @@
 #include <wx/tooltip.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klGeneralSettingsDialog, wxPanel);
 
@@ -22,10 +23,10 @@ constexpr int kChoosePhotosFolderId = 2206;
 
 }  // namespace
 
-klGeneralSettingsDialog::klGeneralSettingsDialog(wxWindow* parent)
-    : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+klGeneralSettingsDialog::klGeneralSettingsDialog(wxWindow* parent, klSettings& settings)
+    : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      m_settings(settings)
 {
-    klSettings& settings = wxGetApp().GetSettings();
     SetHelpText(_("The general settings dialog allows you to adjust a variety of settings."));
     auto* column = new wxBoxSizer(wxVERTICAL);
 
@@ -89,7 +90,7 @@ bool klGeneralSettingsDialog::TransferDataFromWindow()
 {
     if (!wxPanel::TransferDataFromWindow())
         return false;
-    g_ShowToolTips = wxGetApp().GetSettings().m_showToolTips;
+    g_ShowToolTips = m_settings.m_showToolTips;
     wxToolTip::Enable(g_ShowToolTips);
     return true;
 }

@@ -4,12 +4,13 @@
 
 #include <wx/panel.h>
 
+class klSettings;
 class wxTextCtrl;
 
 class klGeneralSettingsDialog : public wxPanel
 {
 public:
-    explicit klGeneralSettingsDialog(wxWindow* parent);
+    klGeneralSettingsDialog(wxWindow* parent, klSettings& settings);
 
     /// After the controls' values, switches tool tips on or off for every dialog.
     bool TransferDataFromWindow() override;
@@ -17,6 +18,7 @@ public:
 private:
     void OnChoosePhotosFolder(wxCommandEvent& event);
 
+    klSettings& m_settings;
     wxTextCtrl* m_photosFolder = nullptr;
 
     wxDECLARE_CLASS(klGeneralSettingsDialog);

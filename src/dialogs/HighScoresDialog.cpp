@@ -3,8 +3,9 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
 #include "platform/MessageBox.h"
+#include "settings/Settings.h"
 #include "settings/HighScores.h"
 #include "dialogs/HighScoresListCtrl.h"
 
@@ -21,12 +22,12 @@ wxBEGIN_EVENT_TABLE(klHighScoresDialog, wxDialog)
     EVT_BUTTON(wxID_HELP, klHighScoresDialog::OnHelp)
 wxEND_EVENT_TABLE()
 
-klHighScoresDialog::klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
-    : wxDialog(parent, id, caption, pos, size, style)
+klHighScoresDialog::klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption, klSettings& settings,
+                                       klShowHelpFunction showHelp, const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, caption, pos, size, style), m_settings(settings), m_showHelp(std::move(showHelp))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_list = new klHighScoresListCtrl(this, kListId, wxGetApp().GetSettings().m_highScores, wxDefaultPosition,
+    m_list = new klHighScoresListCtrl(this, kListId, settings.m_highScores, wxDefaultPosition,
                                       wxSize(420, 320), wxLC_REPORT);
     klExplain(m_list, _("Shows the previous scores for each user. Click header to sort."),
             _("Shows the previous scores for each user."));
@@ -56,7 +57,7 @@ void klHighScoresDialog::OnDelete(wxCommandEvent&)
 {
     if (m_list->GetSelectedItemCount() == 0)
         return;
-    const int answer = klShowMessage(_("Delete score(s)?"), wxGetApp().GetSettings().m_appDisplayName,
+    const int answer = klShowMessage(_("Delete score(s)?"), m_settings.m_appDisplayName,
                                      wxYES_NO | wxICON_EXCLAMATION, this);
     if (answer == wxYES)
         m_list->DeleteSelected();
@@ -69,5 +70,5 @@ void klHighScoresDialog::OnUpdateDelete(wxUpdateUIEvent& event)
 
 void klHighScoresDialog::OnHelp(wxCommandEvent&)
 {
-    wxGetApp().ShowHelp("Scores dialog");
+    m_showHelp("Scores dialog");
 }

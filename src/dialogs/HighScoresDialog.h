@@ -4,13 +4,17 @@
 
 #include <wx/dialog.h>
 
+#include "platform/ControlHelp.h"
+
 class klHighScoresListCtrl;
+class klSettings;
 
 class klHighScoresDialog : public wxDialog
 {
 public:
-    klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
-                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+    /// Shows and edits the high scores the settings hold; showHelp opens the help book.
+    klHighScoresDialog(wxWindow* parent, wxWindowID id, const wxString& caption, klSettings& settings,
+                       klShowHelpFunction showHelp, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                        long style = wxDEFAULT_DIALOG_STYLE);
 
     klHighScoresListCtrl* GetList() const { return m_list; }
@@ -20,6 +24,8 @@ private:
     void OnUpdateDelete(wxUpdateUIEvent& event);
     void OnHelp(wxCommandEvent& event);
 
+    klSettings& m_settings;
+    klShowHelpFunction m_showHelp;
     klHighScoresListCtrl* m_list = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -5,7 +5,9 @@
 #include <wx/stattext.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
+#include "dialogs/SettingsHost.h"
+#include "settings/Settings.h"
+#include "platform/ControlHelp.h"
 
 wxIMPLEMENT_CLASS(klPerformanceSettingsDialog, wxPanel);
 
@@ -16,10 +18,11 @@ constexpr int kNativeTransparencyId = 2007;
 
 }  // namespace
 
-klPerformanceSettingsDialog::klPerformanceSettingsDialog(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+klPerformanceSettingsDialog::klPerformanceSettingsDialog(wxWindow* parent, klSettingsHost& host)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      m_host(host)
 {
-    klSettings& settings = wxGetApp().GetSettings();
+    klSettings& settings = host.GetSettings();
     SetHelpText(_("The performance settings dialog allows you to adjust settings relating to application performance."));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_STATIC,
@@ -61,6 +64,6 @@ bool klPerformanceSettingsDialog::TransferDataFromWindow()
 {
     if (!wxPanel::TransferDataFromWindow())
         return false;
-    wxGetApp().ApplyDrawingOption();
+    m_host.ApplyDrawingOption();
     return true;
 }

@@ -4,14 +4,18 @@
 
 #include <wx/panel.h>
 
+class klSettingsHost;
+
 class klPerformanceSettingsDialog : public wxPanel
 {
 public:
-    explicit klPerformanceSettingsDialog(wxWindow* parent);
+    klPerformanceSettingsDialog(wxWindow* parent, klSettingsHost& host);
 
     /// After the controls' values, the piece drawing takes the transparency choice.
     bool TransferDataFromWindow() override;
 
 private:
+    klSettingsHost& m_host;
+
     wxDECLARE_CLASS(klPerformanceSettingsDialog);
 };

@@ -11,17 +11,21 @@
 #include <wx/utils.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/TextChoiceValidator.h"
 #include "dialogs/PuzzlePreviewPanel.h"
+#include "dialogs/SettingsChoices.h"
 #include "library/PuzzleSets.h"
+#include "platform/ControlHelp.h"
+#include "platform/ProgramPath.h"
 
-klPuzzlePropertiesDialog::klPuzzlePropertiesDialog(const wxString& picturePath, wxWindow* parent, wxWindowID id,
-                                                   const wxString& title, const wxPoint& pos, const wxSize& size,
-                                                   long style)
-    : m_settings(wxGetApp().GetSettings()),
-      m_library(wxGetApp().GetPuzzleSets()),
+klPuzzlePropertiesDialog::klPuzzlePropertiesDialog(const wxString& picturePath, klSettings& settings,
+                                                   const klPuzzleSets& library, klShowHelpFunction showHelp,
+                                                   wxWindow* parent, wxWindowID id, const wxString& title,
+                                                   const wxPoint& pos, const wxSize& size, long style)
+    : m_settings(settings),
+      m_library(library),
+      m_showHelp(std::move(showHelp)),
       m_savedSettings(m_settings),
       m_preview(wxGetDisplaySize()),
       m_background(klTrayBackground::FromSettings(m_settings, &m_settings.m_theme))
@@ -29,7 +33,7 @@ klPuzzlePropertiesDialog::klPuzzlePropertiesDialog(const wxString& picturePath, 
     wxBusyCursor busy;
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
     Create(parent, id, title, pos, size, style, "dialog");
-    m_preview.LoadBackdrop(wxGetApp().MakeProgramPath("preview.png"));
+    m_preview.LoadBackdrop(klMakeProgramPath(m_settings.m_programDir, "preview.png"));
     m_preview.LoadPicture(picturePath, m_settings.m_appDisplayName);
     CreateControls();
     TransferDataToWindow();
@@ -74,14 +78,14 @@ void klPuzzlePropertiesDialog::AddPuzzleChoices(wxSizer& grid)
 
     grid.Add(new wxStaticText(this, kPuzzleSetLabelId, _("Puzzle set:")), label);
     auto* sets = new wxChoice(this, kPuzzleSetId);
-    m_settings.FillPuzzleSetChoice(*sets, m_library);
+    klFillPuzzleSetChoice(*sets, m_settings, m_library);
     klExplain(sets, _("Allows you to select a puzzle set, determining what piece varieties are available to you."),
               _("Selects a puzzle set."));
     grid.Add(sets, control);
 
     grid.Add(new wxStaticText(this, kPuzzleSizeLabelId, _("Puzzle size (%):")), label);
     auto* sizes = new wxChoice(this, kPuzzleSizeId);
-    m_settings.FillPuzzleSizeChoice(*sizes);
+    klFillPuzzleSizeChoice(*sizes, m_settings);
     klExplain(sizes,
               _("Allows you to set the puzzle size relative to the total screen size, or to select the original "
                 "image size."),
@@ -90,7 +94,7 @@ void klPuzzlePropertiesDialog::AddPuzzleChoices(wxSizer& grid)
 
     grid.Add(new wxStaticText(this, kPieceSizeLabelId, _("Piece size:")), label);
     m_pieceSizes = new wxChoice(this, kPieceSizeId);
-    m_settings.FillPieceSizeChoice(*m_pieceSizes, m_library);
+    klFillPieceSizeChoice(*m_pieceSizes, m_settings, m_library);
     klExplain(m_pieceSizes, _("Allows you to set the piece size."), _("Sets the piece size."));
     grid.Add(m_pieceSizes, control);
 }
@@ -160,15 +164,15 @@ void klPuzzlePropertiesDialog::UpdatePreview()
 
 void klPuzzlePropertiesDialog::OnPuzzleSet(wxCommandEvent& event)
 {
-    m_settings.ChoosePuzzleSet(event.GetSelection(), m_library);
+    klChoosePuzzleSet(m_settings, event.GetSelection(), m_library);
     // A set without the current piece size takes its first one.
-    m_settings.FillPieceSizeChoice(*m_pieceSizes, m_library);
+    klFillPieceSizeChoice(*m_pieceSizes, m_settings, m_library);
     UpdatePreview();
 }
 
 void klPuzzlePropertiesDialog::OnPieceSize(wxCommandEvent& event)
 {
-    m_settings.ChoosePieceSize(event.GetSelection(), m_library);
+    klChoosePieceSize(m_settings, event.GetSelection(), m_library);
     UpdatePreview();
 }
 
@@ -196,5 +200,5 @@ void klPuzzlePropertiesDialog::OnCancel(wxCommandEvent& event)
 
 void klPuzzlePropertiesDialog::OnHelp(wxCommandEvent&)
 {
-    wxGetApp().ShowHelp("Puzzle properties dialog");
+    m_showHelp("Puzzle properties dialog");
 }

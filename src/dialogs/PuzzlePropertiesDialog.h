@@ -9,6 +9,7 @@
 
 #include "settings/Settings.h"
 #include "dialogs/PuzzlePreview.h"
+#include "platform/ControlHelp.h"
 #include "play/TrayBackground.h"
 
 class klPuzzlePreviewPanel;
@@ -37,7 +38,10 @@ public:
 
     /// Opens on the picture or template at picturePath; a picture that cannot be decoded still
     /// opens the dialog, with the preview showing the background only.
-    klPuzzlePropertiesDialog(const wxString& picturePath, wxWindow* parent, wxWindowID id, const wxString& title,
+    /// It edits settings, takes its puzzle sets from library and opens the help book through
+    /// showHelp.
+    klPuzzlePropertiesDialog(const wxString& picturePath, klSettings& settings, const klPuzzleSets& library,
+                             klShowHelpFunction showHelp, wxWindow* parent, wxWindowID id, const wxString& title,
                              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                              long style = wxDEFAULT_DIALOG_STYLE);
 
@@ -61,6 +65,7 @@ private:
 
     klSettings& m_settings;
     const klPuzzleSets& m_library;
+    klShowHelpFunction m_showHelp;
     const klSettings m_savedSettings;
     klPuzzlePreview m_preview;
     klTrayBackground m_background;

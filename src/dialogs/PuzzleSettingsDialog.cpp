@@ -6,10 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
 #include "dialogs/BackgroundButton.h"
+#include "dialogs/SettingsChoices.h"
+#include "dialogs/SettingsHost.h"
 #include "dialogs/TextChoiceValidator.h"
-#include "frame/MainFrame.h"
+#include "platform/ControlHelp.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klPuzzleSettingsDialog, wxPanel);
 
@@ -29,10 +31,11 @@ constexpr int kPieceLookId = 2008;
 
 }  // namespace
 
-klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
-    : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent, klSettingsHost& host)
+    : wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      m_host(host)
 {
-    klSettings& settings = wxGetApp().GetSettings();
+    klSettings& settings = host.GetSettings();
     SetHelpText(_("The puzzle settings dialog allows you to adjust settings relating to puzzles."));
     auto* grid = new wxFlexGridSizer(2, wxSize(5, 5));
     grid->AddGrowableCol(1);
@@ -89,7 +92,8 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent)
                                         "background."),
                                       _("Choose a style for the puzzle background."), backgroundRow);
     m_background = new klBackgroundButton(this, kBackgroundButtonId,
-                                          wxSize(FromDIP(48), m_backgroundStyle->GetBestSize().y));
+                                          wxSize(FromDIP(48), m_backgroundStyle->GetBestSize().y),
+                                          settings);
     klExplain(m_background, _("Click on this to choose a new background colour, bitmap or theme."),
               _("Click to choose a new background colour, bitmap or theme."));
     backgroundRow->Add(m_background, wxSizerFlags(1).Expand().Border(wxLEFT, 5));
@@ -138,15 +142,14 @@ bool klPuzzleSettingsDialog::TransferDataToWindow()
         return false;
     FillSizeChoices();
     EnableMinutes();
-    m_background->LoadFrom(wxGetApp().GetSettings(), wxGetApp().GetSettings().m_backgroundStyle);
+    m_background->LoadFrom(m_host.GetSettings(), m_host.GetSettings().m_backgroundStyle);
     m_shownStyle = m_backgroundStyle->GetSelection();
     return true;
 }
 
 bool klPuzzleSettingsDialog::TransferDataFromWindow()
 {
-    klApp& app = wxGetApp();
-    klSettings& settings = app.GetSettings();
+    klSettings& settings = m_host.GetSettings();
     const wxColour colour = settings.m_backgroundColour;
     const wxString style = settings.m_backgroundStyle;
     const wxString bitmap = settings.m_backgroundBitmap;
@@ -162,21 +165,20 @@ bool klPuzzleSettingsDialog::TransferDataFromWindow()
 
     const bool changed = settings.m_backgroundColour != colour || settings.m_backgroundStyle != style ||
                          settings.m_backgroundBitmap != bitmap || settings.m_themeFilename != theme;
-    if (changed && app.GetMainFrame())
-        app.GetMainFrame()->ApplyBackground();
-    if (settings.m_pieceLook != look && app.GetMainFrame())
-        app.GetMainFrame()->ApplyPieceLook();
-    app.ApplyDrawingOption();
+    if (changed)
+        m_host.ApplyBackground();
+    if (settings.m_pieceLook != look)
+        m_host.ApplyPieceLook();
+    m_host.ApplyDrawingOption();
     return true;
 }
 
 void klPuzzleSettingsDialog::FillSizeChoices()
 {
-    klApp& app = wxGetApp();
-    klSettings& settings = app.GetSettings();
-    settings.FillPuzzleSetChoice(*m_puzzleSet, app.GetPuzzleSets());
-    settings.FillPuzzleSizeChoice(*m_puzzleSize);
-    settings.FillPieceSizeChoice(*m_pieceSize, app.GetPuzzleSets());
+    klSettings& settings = m_host.GetSettings();
+    klFillPuzzleSetChoice(*m_puzzleSet, settings, m_host.GetPuzzleSets());
+    klFillPuzzleSizeChoice(*m_puzzleSize, settings);
+    klFillPieceSizeChoice(*m_pieceSize, settings, m_host.GetPuzzleSets());
 }
 
 void klPuzzleSettingsDialog::EnableMinutes()
@@ -186,9 +188,8 @@ void klPuzzleSettingsDialog::EnableMinutes()
 
 void klPuzzleSettingsDialog::OnPuzzleSet(wxCommandEvent&)
 {
-    klApp& app = wxGetApp();
-    app.GetSettings().ChoosePuzzleSet(m_puzzleSet->GetSelection(), app.GetPuzzleSets());
-    app.GetSettings().FillPieceSizeChoice(*m_pieceSize, app.GetPuzzleSets());
+    klChoosePuzzleSet(m_host.GetSettings(), m_puzzleSet->GetSelection(), m_host.GetPuzzleSets());
+    klFillPieceSizeChoice(*m_pieceSize, m_host.GetSettings(), m_host.GetPuzzleSets());
 }
 
 void klPuzzleSettingsDialog::OnPuzzleSize(wxCommandEvent&)
@@ -197,12 +198,12 @@ void klPuzzleSettingsDialog::OnPuzzleSize(wxCommandEvent&)
     long percent = -1;
     if (text != _("Original size") && !text.ToLong(&percent))
         return;
-    wxGetApp().GetSettings().m_puzzleSize = int(percent);
+    m_host.GetSettings().m_puzzleSize = int(percent);
 }
 
 void klPuzzleSettingsDialog::OnPieceSize(wxCommandEvent&)
 {
-    wxGetApp().GetSettings().ChoosePieceSize(m_pieceSize->GetSelection(), wxGetApp().GetPuzzleSets());
+    klChoosePieceSize(m_host.GetSettings(), m_pieceSize->GetSelection(), m_host.GetPuzzleSets());
 }
 
 void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
@@ -212,7 +213,7 @@ void klPuzzleSettingsDialog::OnTimedPlayMode(wxCommandEvent&)
 
 void klPuzzleSettingsDialog::OnBackgroundStyle(wxCommandEvent&)
 {
-    const klSettings& settings = wxGetApp().GetSettings();
+    const klSettings& settings = m_host.GetSettings();
     m_background->LoadFrom(settings, klGetSelectedEntry(m_backgroundStyle));
     // "Theme" needs a theme: without one the chooser opens at once, and a player who picks none
     // keeps the style shown before.

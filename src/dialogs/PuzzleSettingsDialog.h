@@ -8,13 +8,14 @@
 #include <wx/panel.h>
 
 class klBackgroundButton;
+class klSettingsHost;
 class wxChoice;
 class wxSpinCtrl;
 
 class klPuzzleSettingsDialog : public wxPanel
 {
 public:
-    explicit klPuzzleSettingsDialog(wxWindow* parent);
+    klPuzzleSettingsDialog(wxWindow* parent, klSettingsHost& host);
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -36,6 +37,7 @@ private:
     void OnTimedPlayMode(wxCommandEvent& event);
     void OnBackgroundStyle(wxCommandEvent& event);
 
+    klSettingsHost& m_host;
     wxChoice* m_puzzleSet = nullptr;
     wxChoice* m_puzzleSize = nullptr;
     wxChoice* m_pieceSize = nullptr;

@@ -7,19 +7,19 @@
 #include <wx/utils.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
 #include "dialogs/DialogButtons.h"
+#include "platform/ControlHelp.h"
 #include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klReportDialog, wxDialog);
 
-klReportDialog::klReportDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style)
+klReportDialog::klReportDialog(wxWindow* parent, wxWindowID id, const wxString& title, klSettings& settings,
+                               klShowHelpFunction showHelp, const wxPoint& pos, const wxSize& size, long style)
+    : m_settings(settings), m_showHelp(std::move(showHelp))
 {
     wxBusyCursor busy;
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
     Create(parent, id, title, pos, size, style, "dialog");
-    klSettings& settings = wxGetApp().GetSettings();
     if (settings.m_reportUserName.empty())
         settings.m_reportUserName = settings.m_userName;
     CreateControls();
@@ -30,7 +30,7 @@ klReportDialog::klReportDialog(wxWindow* parent, wxWindowID id, const wxString& 
 
 void klReportDialog::CreateControls()
 {
-    klSettings& settings = wxGetApp().GetSettings();
+    klSettings& settings = m_settings;
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_STATIC,
                                  _("Please enter a description of the bug and any comments\nyou have. A report will be "
@@ -83,7 +83,7 @@ wxSizer* klReportDialog::CreateButtons()
 
 void klReportDialog::OnHelp(wxCommandEvent&)
 {
-    wxGetApp().ShowHelp("Bug report dialog");
+    m_showHelp("Bug report dialog");
 }
 
 void klReportDialog::OnSize(wxSizeEvent& event)

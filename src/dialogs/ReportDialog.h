@@ -5,14 +5,20 @@
 
 #include <wx/dialog.h>
 
+#include "platform/ControlHelp.h"
+
+class klSettings;
+
 class klReportDialog : public wxDialog
 {
 public:
     /// The ids of its text fields; the buttons are the library's OK, Cancel and Help.
     enum { kNameId = 1001, kEmailId = 1002, kSummaryId = 1003, kDescriptionId = 1004, kVideoCardId = 1005 };
 
-    /// Fills an empty reporting name from the player's name before anything is shown.
-    klReportDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+    /// Fills an empty reporting name from the player's name before anything is shown; the fields
+    /// are those of settings, showHelp opens the help book.
+    klReportDialog(wxWindow* parent, wxWindowID id, const wxString& title, klSettings& settings,
+                   klShowHelpFunction showHelp, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER);
 
     const wxString& GetSummary() const { return m_summary; }
@@ -24,6 +30,8 @@ private:
     void OnHelp(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
 
+    klSettings& m_settings;
+    klShowHelpFunction m_showHelp;
     wxString m_summary;
     wxString m_description;
 

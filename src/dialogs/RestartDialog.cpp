@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/valgen.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
 #include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klRestartDialog, wxDialog);
@@ -17,16 +17,16 @@ constexpr int kCheckId = 10002;
 
 } // namespace
 
-klRestartDialog::klRestartDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                 const wxSize& size, long style)
+klRestartDialog::klRestartDialog(wxWindow* parent, wxWindowID id, const wxString& title, klSettings& settings,
+                                 const wxPoint& pos, const wxSize& size, long style)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
     Create(parent, id, title, pos, size, style, "dialog");
-    CreateControls();
+    CreateControls(settings);
     Centre(wxBOTH);
 }
 
-void klRestartDialog::CreateControls()
+void klRestartDialog::CreateControls(klSettings& settings)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_STATIC,
@@ -34,7 +34,7 @@ void klRestartDialog::CreateControls()
     column->Add(text, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* check = new wxCheckBox(this, kCheckId, _("&Show this dialog again"), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxGenericValidator(&wxGetApp().GetSettings().m_showRestartDialog), "check");
+                                 wxGenericValidator(&settings.m_showRestartDialog), "check");
     klExplain(check,
             _("Check to always show this dialog, clear to suppress it. You can always re-enable it in the "
               "Settings dialog."),

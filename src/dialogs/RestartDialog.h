@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+class klSettings;
+
 class klRestartDialog : public wxDialog
 {
 public:
@@ -12,11 +14,13 @@ public:
     static constexpr int kYes = wxID_OK;
     static constexpr int kNo = wxID_CANCEL;
 
-    klRestartDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize, long style = wxCAPTION | wxSYSTEM_MENU);
+    /// The check box shows and, on "&Yes", stores the restart question of settings.
+    klRestartDialog(wxWindow* parent, wxWindowID id, const wxString& title, klSettings& settings,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = wxCAPTION | wxSYSTEM_MENU);
 
 private:
-    void CreateControls();
+    void CreateControls(klSettings& settings);
 
     wxDECLARE_CLASS(klRestartDialog);
 };

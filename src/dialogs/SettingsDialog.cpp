@@ -5,12 +5,13 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
-#include "app/App.h"
 #include "dialogs/GeneralSettingsDialog.h"
 #include "dialogs/PerformanceSettingsDialog.h"
 #include "dialogs/SettingsDialogSize.h"
 #include "dialogs/PuzzleSettingsDialog.h"
+#include "dialogs/SettingsHost.h"
 #include "dialogs/SoundSettingsDialog.h"
+#include "platform/ControlHelp.h"
 
 wxIMPLEMENT_CLASS(klSettingsDialog, wxDialog);
 
@@ -39,10 +40,10 @@ const struct {
 
 int klSettingsDialog::s_lastPage = 0;
 
-klSettingsDialog::klSettingsDialog(wxWindow* parent) : m_saved(wxGetApp().GetSettings())
+klSettingsDialog::klSettingsDialog(wxWindow* parent, klSettingsHost& host) : m_host(host), m_saved(host.GetSettings())
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_CONTEXTHELP);
-    Create(parent, wxID_ANY, wxString::Format(_("%s Settings"), wxGetApp().GetSettings().m_appDisplayName),
+    Create(parent, wxID_ANY, wxString::Format(_("%s Settings"), host.GetSettings().m_appDisplayName),
            wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU, "dialog");
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -65,8 +66,9 @@ klSettingsDialog::klSettingsDialog(wxWindow* parent) : m_saved(wxGetApp().GetSet
 
 void klSettingsDialog::CreatePages()
 {
-    m_pages = {new klGeneralSettingsDialog(m_notebook), new klPuzzleSettingsDialog(m_notebook),
-               new klSoundSettingsDialog(m_notebook), new klPerformanceSettingsDialog(m_notebook)};
+    klSettings& settings = m_host.GetSettings();
+    m_pages = {new klGeneralSettingsDialog(m_notebook, settings), new klPuzzleSettingsDialog(m_notebook, m_host),
+               new klSoundSettingsDialog(m_notebook, settings), new klPerformanceSettingsDialog(m_notebook, m_host)};
     for (size_t i = 0; i < m_pages.size(); ++i) {
         m_notebook->AddPage(m_pages[i], wxGetTranslation(kPages[i].title), false);
         m_pages[i]->TransferDataToWindow();
@@ -134,7 +136,7 @@ void klSettingsDialog::OnOK(wxCommandEvent& event)
 void klSettingsDialog::OnCancel(wxCommandEvent&)
 {
     RememberPage();
-    wxGetApp().GetSettings() = m_saved;
+    m_host.GetSettings() = m_saved;
     EndDialog(wxID_CANCEL);
 }
 
@@ -142,16 +144,5 @@ void klSettingsDialog::OnHelp(wxCommandEvent&)
 {
     const int page = m_notebook->GetSelection();
     if (page >= 0 && page < int(m_pages.size()))
-        wxGetApp().ShowHelp(kPages[page].helpKeyword);
-}
-
-// The settings store opens its dialog from here, so that the store itself links without the
-// windows (the tests without a display use it).
-void klSettings::ShowSettingsDialog(const wxString& pageName)
-{
-    klSettingsDialog dialog(wxTheApp->GetTopWindow());
-    if (!pageName.empty())
-        dialog.SelectPage(pageName);
-    dialog.Centre(wxBOTH);
-    dialog.ShowModal();
+        m_host.ShowHelp(kPages[page].helpKeyword);
 }

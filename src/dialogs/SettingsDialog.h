@@ -8,13 +8,14 @@
 
 #include "settings/Settings.h"
 
+class klSettingsHost;
 class wxNotebook;
 class wxPanel;
 
 class klSettingsDialog : public wxDialog
 {
 public:
-    explicit klSettingsDialog(wxWindow* parent);
+    klSettingsDialog(wxWindow* parent, klSettingsHost& host);
 
     /// Shows the page with this title; false when there is none.
     bool SelectPage(const wxString& title);
@@ -36,6 +37,7 @@ private:
     /// The page that showed when the dialog was last closed, for the whole run.
     static int s_lastPage;
 
+    klSettingsHost& m_host;
     klSettings m_saved;
     wxNotebook* m_notebook = nullptr;
     std::array<wxPanel*, 4> m_pages{};

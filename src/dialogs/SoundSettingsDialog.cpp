@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <wx/gdicmn.h>
 
-#include "app/App.h"
+#include "platform/ControlHelp.h"
+#include "platform/ProgramPath.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_CLASS(klSoundSettingsDialog, wxPanel);
 
@@ -31,10 +33,10 @@ constexpr int kRowPadding = 8;
 
 }  // namespace
 
-klSoundSettingsDialog::klSoundSettingsDialog(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel")
+klSoundSettingsDialog::klSoundSettingsDialog(wxWindow* parent, klSettings& settings)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      m_settings(settings)
 {
-    klSettings& settings = wxGetApp().GetSettings();
     SetHelpText(_("The sound settings dialog allows you to choose and disable the sounds that the program uses."));
     auto* column = new wxBoxSizer(wxVERTICAL);
 
@@ -93,7 +95,7 @@ bool klSoundSettingsDialog::TransferDataToWindow()
     if (!wxPanel::TransferDataToWindow())
         return false;
     m_events->Clear();
-    for (const auto& sound : wxGetApp().GetSettings().m_sounds)
+    for (const auto& sound : m_settings.m_sounds)
         m_events->Append(wxGetTranslation(sound->GetEventName()));
     if (!m_events->IsEmpty())
         m_events->SetSelection(0);
@@ -109,7 +111,7 @@ void klSoundSettingsDialog::FitToSounds()
     m_events->SetMinClientSize(wxSize(-1, int(m_events->GetCount()) * rowHeight + FromDIP(kRowPadding)));
     // Wide enough for the wave files' whole paths, up to half the screen's width.
     int widest = 0;
-    for (const auto& sound : wxGetApp().GetSettings().m_sounds)
+    for (const auto& sound : m_settings.m_sounds)
         widest = std::max(widest, m_fileName->GetTextExtent(sound->GetFileName()).x);
     const int limit = wxGetDisplaySize().x / 2;
     m_fileName->SetMinSize(wxSize(std::min(widest + 4 * GetCharWidth(), limit), -1));
@@ -118,7 +120,7 @@ void klSoundSettingsDialog::FitToSounds()
 klSound* klSoundSettingsDialog::GetSelectedSound() const
 {
     const int index = m_events->GetSelection();
-    const klSoundList& sounds = wxGetApp().GetSettings().m_sounds;
+    const klSoundList& sounds = m_settings.m_sounds;
     if (index == wxNOT_FOUND || index >= int(sounds.size()))
         return nullptr;
     return sounds[index].get();
@@ -151,7 +153,7 @@ void klSoundSettingsDialog::OnChooseFile(wxCommandEvent&)
     if (!sound)
         return;
     const wxFileName current(sound->GetFileName());
-    const wxString folder = current.GetPath().empty() ? wxGetApp().MakeProgramPath("sounds") : current.GetPath();
+    const wxString folder = current.GetPath().empty() ? klMakeProgramPath(m_settings.m_programDir, "sounds") : current.GetPath();
     const wxString path = wxFileSelector(_("Choose a sound file"), folder, current.GetFullName(), "wav", "*.wav",
                                          wxFD_OPEN, this);
     if (path.empty() || !wxFileName::FileExists(path))

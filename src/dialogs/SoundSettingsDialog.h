@@ -5,6 +5,7 @@
 
 #include <wx/panel.h>
 
+class klSettings;
 class klSound;
 class wxCheckBox;
 class wxListBox;
@@ -13,7 +14,7 @@ class wxTextCtrl;
 class klSoundSettingsDialog : public wxPanel
 {
 public:
-    explicit klSoundSettingsDialog(wxWindow* parent);
+    klSoundSettingsDialog(wxWindow* parent, klSettings& settings);
 
     /// Lists the events and shows the first.
     bool TransferDataToWindow() override;
@@ -30,6 +31,7 @@ private:
     void OnChooseFile(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
 
+    klSettings& m_settings;
     wxListBox* m_events = nullptr;
     wxTextCtrl* m_eventName = nullptr;
     wxCheckBox* m_enabled = nullptr;

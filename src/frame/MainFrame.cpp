@@ -4,15 +4,17 @@
 #include <wx/toolbar.h>
 
 #include "app/App.h"
-#include "frame/CommandGuard.h"
-#include "frame/CommandIds.h"
+#include "play/CommandGuard.h"
+#include "play/CommandIds.h"
 #include "frame/ClipboardPicture.h"
+#include "frame/EventSound.h"
 #include "frame/PasteNewPuzzle.h"
 #include "frame/ToolBarBuilder.h"
 #include "app/PuzzleDocument.h"
 #include "model/Puzzle.h"
 #include "platform/Launcher.h"
 #include "dialogs/HighScoresDialog.h"
+#include "dialogs/SettingsDialog.h"
 #include "play/PuzzleCanvas.h"
 #include "play/StopWatch.h"
 #include "play/StopWatchEvent.h"
@@ -187,7 +189,8 @@ void klMainFrame::BuildToolBar()
     DeleteToolBar();
     const bool smallButtons = wxGetApp().GetSettings().m_smallToolbar;
     klBuildToolBar(this, smallButtons, wxGetApp().MakeProgramPath("icons"), [this, smallButtons](wxToolBar* bar) {
-        m_stopWatch = new klStopWatch(bar, klID_STOPWATCH, wxID_ANY, wxDefaultPosition, wxSize(80, 22),
+        m_stopWatch = new klStopWatch(bar, klID_STOPWATCH, wxID_ANY, wxGetApp().MakeProgramPath("cursors"),
+                                      wxDefaultPosition, wxSize(80, 22),
                                       klSW_SHOW_HOURS | klSW_CLICK_PAUSES);
         const wxFont frameFont = GetFont();
         m_stopWatch->SetFont(wxFont(smallButtons ? 9 : 11, frameFont.GetFamily(), frameFont.GetStyle(),
@@ -236,11 +239,11 @@ void klMainFrame::OnClose(wxCloseEvent& event)
         settings.m_windowWidth = rect.width;
         settings.m_windowHeight = rect.height;
     }
-    settings.PlaySound("Exit Program", true);
+    klPlayEventSound(settings, "Exit Program", true);
     // The help window is a top-level window of its own and must not keep the game running.
     if (wxHtmlHelpController* help = app.GetHelpController())
         help->Quit();
-    app.GetBlitter().EmptyCaches();
+    app.GetBlitter().ReleaseScratchImages();
     event.Skip();
 }
 
@@ -344,13 +347,20 @@ void klMainFrame::OnTimeUp(wxStopWatchEvent&)
 
 void klMainFrame::OnShowScores(wxCommandEvent&)
 {
-    klHighScoresDialog dialog(this, klID_SCORES_DIALOG, _("Scores"));
+    klApp& app = wxGetApp();
+    klHighScoresDialog dialog(this, klID_SCORES_DIALOG, _("Scores"), app.GetSettings(),
+                              [&app](const wxString& keyword) { app.ShowHelp(keyword); });
     dialog.ShowModal();
 }
 
 void klMainFrame::OnSettings(wxCommandEvent& event)
 {
-    wxGetApp().GetSettings().ShowSettingsDialog(event.GetId() == klID_PUZZLE_SETTINGS ? "Puzzle" : "");
+    // The tray's menu opens the Puzzle page; the menu bar the page shown last.
+    klSettingsDialog dialog(wxTheApp->GetTopWindow(), wxGetApp());
+    if (event.GetId() == klID_PUZZLE_SETTINGS)
+        dialog.SelectPage("Puzzle");
+    dialog.Centre(wxBOTH);
+    dialog.ShowModal();
 }
 
 void klMainFrame::OnWebLink(wxCommandEvent& event)

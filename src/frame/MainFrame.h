@@ -41,8 +41,6 @@ public:
     klPuzzleCanvas* GetCurrentTray() const { return m_currentTray; }
     /// The clock on the toolbar, or null when there is no toolbar.
     klStopWatch* GetStopWatch() const { return m_stopWatch; }
-    wxMenu* GetEditMenu() const { return m_editMenu; }
-    void SetEditMenu(wxMenu* menu) { m_editMenu = menu; }
 
     /// The command guard: a command arriving while another command (or start-up) runs is
     /// swallowed; every other event is processed as usual.
@@ -83,7 +81,6 @@ private:
     void OnGenerateReport(wxCommandEvent& event);
     void OnUpdateGenerateReport(wxUpdateUIEvent& event);
 
-    wxMenu* m_editMenu = nullptr;
     klPuzzleCanvas* m_tray1 = nullptr;
     klPuzzleCanvas* m_tray2 = nullptr;
     klPuzzleCanvas* m_currentTray = nullptr;

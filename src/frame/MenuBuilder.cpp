@@ -4,7 +4,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <wx/log.h>
 #include <wx/toolbar.h>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 
 namespace {
 

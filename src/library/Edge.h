@@ -43,7 +43,6 @@ public:
     /// The file the image was loaded from; empty for an edge read from a puzzle file.
     const wxString& GetFileName() const { return m_fileName; }
     int GetKind() const { return m_kind; }
-    void SetKind(int kind) { m_kind = kind; }
     bool IsToothed() const { return m_kind == kToothed; }
     bool IsHorizontal() const { return m_horizontal; }
 

@@ -3,7 +3,7 @@
 #include "library/Edge.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 #include "raster/Fill.h"
 #include "raster/HitTest.h"
 #include "model/PrintedPiece.h"

@@ -145,7 +145,6 @@ public:
     /// false when it cannot.
     bool SavePictureAs(const wxString& path) const;
 
-    const wxString& GetPicturePath() const { return m_picturePath; }
     int GetRows() const { return m_rows; }
     int GetColumns() const { return m_columns; }
     int GetPieceCount() const { return int(m_pieces.size()); }

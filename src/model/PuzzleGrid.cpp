@@ -97,6 +97,7 @@ klPuzzleGrid::~klPuzzleGrid() = default;
 
 wxSize klPuzzleGrid::GetPuzzleSize(const wxSize& image, int percent, const wxSize& display)
 {
+    // A picture without area has no aspect ratio to keep. Each product is truncated toward zero.
     if (percent == -1 || image.x <= 0 || image.y <= 0)
         return image;
     const double f = percent * 0.01;

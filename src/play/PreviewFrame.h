@@ -25,7 +25,6 @@ public:
     /// One click's step larger or smaller.
     void Zoom(bool larger);
     int GetPreviewWidth() const { return m_width; }
-    double GetZoom() const { return m_zoom; }
 
 private:
     void OnClose(wxCloseEvent& event);

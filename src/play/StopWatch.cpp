@@ -8,7 +8,6 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
-#include "app/App.h"
 #include "platform/CursorFile.h"
 #include "play/ClockDisplay.h"
 #include "play/StopWatchEvent.h"
@@ -23,10 +22,10 @@ const int kTextPadding = 4;
 const int kButtonFaceSize = 16;
 
 // The pause button wears small copies of the clock's cursors.
-wxBitmap LoadButtonFace(const wxString& cursorName)
+wxBitmap LoadButtonFace(const wxString& cursorDir, const wxString& cursorName)
 {
     wxLogNull quiet;  // a button without a face still works
-    wxImage picture(wxGetApp().MakeProgramPath("cursors/" + cursorName + ".png"), wxBITMAP_TYPE_PNG);
+    wxImage picture(cursorDir + "/" + cursorName + ".png", wxBITMAP_TYPE_PNG);
     if (!picture.IsOk())
         return wxBitmap(kButtonFaceSize, kButtonFaceSize);
     return wxBitmap(picture.Rescale(kButtonFaceSize, kButtonFaceSize, wxIMAGE_QUALITY_HIGH));
@@ -43,17 +42,16 @@ wxBEGIN_EVENT_TABLE(klStopWatch, wxControl)
     EVT_STOPWATCH_RESUMED(wxID_ANY, klStopWatch::OnResumedNotice)
 wxEND_EVENT_TABLE()
 
-klStopWatch::klStopWatch(wxWindow* parent, wxWindowID id, wxWindowID pauseButtonId, const wxPoint& pos,
-                         const wxSize& size, long style)
+klStopWatch::klStopWatch(wxWindow* parent, wxWindowID id, wxWindowID pauseButtonId, const wxString& cursorDir,
+                         const wxPoint& pos, const wxSize& size, long style)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, "control");
-    const wxString dir = wxGetApp().MakeProgramPath("cursors");
-    m_pauseCursor = klLoadCursor(dir + "/pause.png", 1, 1, wxCURSOR_HAND);
-    m_resumeCursor = klLoadCursor(dir + "/resume.png", 1, 1, wxCURSOR_HAND);
+    m_pauseCursor = klLoadCursor(cursorDir + "/pause.png", 1, 1, wxCURSOR_HAND);
+    m_resumeCursor = klLoadCursor(cursorDir + "/resume.png", 1, 1, wxCURSOR_HAND);
     if (style & klSW_PAUSE_BUTTON) {
-        m_pauseBitmap = LoadButtonFace("pause");
-        m_resumeBitmap = LoadButtonFace("resume");
+        m_pauseBitmap = LoadButtonFace(cursorDir, "pause");
+        m_resumeBitmap = LoadButtonFace(cursorDir, "resume");
         m_pauseButton = new wxBitmapButton(this, pauseButtonId, m_pauseBitmap);
         Bind(wxEVT_BUTTON, &klStopWatch::OnPauseButton, this, pauseButtonId);
     }

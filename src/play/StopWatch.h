@@ -36,8 +36,10 @@ struct klStopWatchState
 class klStopWatch : public wxControl
 {
 public:
-    klStopWatch(wxWindow* parent, wxWindowID id, wxWindowID pauseButtonId, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = klSW_SHOW_HOURS | klSW_CLICK_PAUSES);
+    /// cursorDir: the folder of the "pause" and "resume" cursor pictures.
+    klStopWatch(wxWindow* parent, wxWindowID id, wxWindowID pauseButtonId, const wxString& cursorDir,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = klSW_SHOW_HOURS | klSW_CLICK_PAUSES);
 
     /// Counts down from limit (cut to 99 hours), the clock reading elapsed at the start: the
     /// time shown is what is left, while Time keeps the whole playing time.

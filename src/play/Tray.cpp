@@ -2,7 +2,7 @@
 
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 
 #include <algorithm>
 #include <new>
@@ -48,7 +48,7 @@ bool klTray::UpdateBacking(const klRect& area, bool force, const klRect* clip)
     if (m_puzzle)
         m_puzzle->DrawPiecesScaled(m_pieces, m_backing, m_view.GetScale(), &limit, m_blitter);
     if (m_blitter)
-        m_blitter->EmptyContextCache();
+        m_blitter->ReleaseMaskPlane();
     return true;
 }
 

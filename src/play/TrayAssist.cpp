@@ -4,7 +4,7 @@
 
 #include <wx/utils.h>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "settings/Settings.h"
 #include "model/NewPuzzle.h"
 #include "model/Puzzle.h"

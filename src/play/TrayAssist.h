@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "frame/CommandGuard.h"
+#include "play/CommandGuard.h"
 #include "model/Random.h"
 #include "play/ArrangeRules.h"
 

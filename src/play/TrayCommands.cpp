@@ -4,7 +4,7 @@
 
 #include <wx/event.h>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "model/Puzzle.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzlePiece.h"

@@ -7,14 +7,14 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include "frame/CommandGuard.h"
+#include "play/CommandGuard.h"
 #include "settings/Settings.h"
 #include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
 #include "platform/MessageBox.h"
 #include "play/CommandHost.h"
 #include "play/DropRules.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayHost.h"
@@ -212,7 +212,7 @@ void klTrayMouse::FinishDrag(const wxPoint& point, bool fromRightButton)
     if (m_canvas.GetAssist().IsAutocompleteRunning())
         return;
     if (klMaskedBlitter* blitter = m_canvas.GetTray().GetBlitter())
-        blitter->EmptyContextCache();
+        blitter->ReleaseMaskPlane();
     m_canvas.SetCursor(wxCursor(wxCURSOR_HAND));
     switch (m_state) {
     case kIdle:

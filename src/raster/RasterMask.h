@@ -1,6 +1,7 @@
 #pragma once
-// A mask of one byte per pixel: 0 is "out", anything else is "in". The puzzle's piece mask, the
-// edge strokes and hit tests all use it.
+// A mask of one byte per pixel: 0 is "out", anything else is "in". Edge strokes, the opaque parts
+// of theme corners and hit tests use it; the puzzle's piece mask, kept for a whole picture, is a
+// klBitMask of one bit per pixel instead.
 
 #include "raster/Rect.h"
 

@@ -10,26 +10,23 @@
 #include <wx/versioninfo.h>
 #include <wx/wfstream.h>
 
-#include "app/App.h"
 #include "report/ReportArchiveName.h"
 #include "report/ReportPage.h"
-#include "frame/MainFrame.h"
 #include "model/Puzzle.h"
-#include "app/PuzzleDocument.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/RasterConversion.h"
 #include "platform/WindowPicture.h"
 #include "platform/ZipWriter.h"
+#include "settings/Settings.h"
 
 namespace {
 
 constexpr int kJpegQuality = 65;
 
-klReportFacts GatherFacts(const wxString& userName, const wxString& email)
+klReportFacts GatherFacts(const klSettings& settings, const wxString& userName, const wxString& email)
 {
-    const klSettings& settings = wxGetApp().GetSettings();
     klReportFacts facts;
     facts.date = wxDateTime::Now().Format("%x");
     facts.userName = userName;
@@ -74,12 +71,6 @@ klReportDisplay GatherDisplay(const wxString& videoCard)
     return display;
 }
 
-const klPuzzle* OpenPuzzle()
-{
-    auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
-    return document ? document->GetPuzzle() : nullptr;
-}
-
 }  // namespace
 
 klReportGenerator::klReportGenerator(const wxString& reportDir, const wxString& indexName, const wxString& userName,
@@ -97,18 +88,18 @@ klReportGenerator::klReportGenerator(const wxString& reportDir, const wxString& 
 
 klReportGenerator::~klReportGenerator() = default;
 
-bool klReportGenerator::Generate()
+bool klReportGenerator::Generate(const klSettings& settings, wxWindow* mainWindow, const klPuzzle* openPuzzle)
 {
     if (!OpenPage())
         return false;
     WritePage(klReportHeader());
-    WritePage(klReportFactsSection(GatherFacts(m_userName, m_email)));
+    WritePage(klReportFactsSection(GatherFacts(settings, m_userName, m_email)));
     WritePage(klReportProblemSection(m_summary, m_description));
     WritePage(klReportDisplaySection(GatherDisplay(m_videoCard)));
     WritePage(klReportPicturesHeading());
-    AddMainWindowPicture();
-    if (const klPuzzle* puzzle = OpenPuzzle())
-        AddPuzzlePictures(*puzzle);
+    AddMainWindowPicture(mainWindow);
+    if (openPuzzle)
+        AddPuzzlePictures(*openPuzzle);
     WritePage(klReportFooter());
     return ClosePage();
 }
@@ -145,14 +136,13 @@ bool klReportGenerator::ClosePage()
     return written;
 }
 
-void klReportGenerator::AddMainWindowPicture()
+void klReportGenerator::AddMainWindowPicture(wxWindow* mainWindow)
 {
-    klMainFrame* frame = wxGetApp().GetMainFrame();
-    if (frame) {
+    if (mainWindow) {
         // The window shows what lay under the report dialog once it has painted again.
-        frame->Update();
+        mainWindow->Update();
     }
-    const wxImage picture = frame ? klCaptureWindow(*frame) : wxImage();
+    const wxImage picture = mainWindow ? klCaptureWindow(*mainWindow) : wxImage();
     if (picture.IsOk() && SaveJpeg(picture, "main-window.jpg"))
         AddPicture(_("Main window"), "main-window.jpg");
     else

@@ -8,8 +8,10 @@
 #include <wx/string.h>
 
 class klPuzzle;
+class klSettings;
 class wxFFileOutputStream;
 class wxImage;
+class wxWindow;
 
 class klReportGenerator
 {
@@ -19,10 +21,11 @@ public:
                       const wxString& description);
     ~klReportGenerator();
 
-    /// Writes the page and its pictures into the report folder, creating the folder when needed.
+    /// Writes the page and its pictures into the report folder, creating the folder when needed:
+    /// the facts of settings, a picture of mainWindow and, when a puzzle is open, its pictures.
     /// False when the page cannot be written; a picture that cannot be saved is reported to the
     /// player and left out.
-    bool Generate();
+    bool Generate(const klSettings& settings, wxWindow* mainWindow, const klPuzzle* openPuzzle);
     /// Packs every file Generate wrote into a new zip file in the report folder and, with
     /// deleteSources, removes them once the zip is complete. False, with every file kept, when
     /// no complete zip could be written.
@@ -37,7 +40,7 @@ private:
     bool OpenPage();
     bool WritePage(const wxString& text);
     bool ClosePage();
-    void AddMainWindowPicture();
+    void AddMainWindowPicture(wxWindow* mainWindow);
     void AddPuzzlePictures(const klPuzzle& puzzle);
     /// Saves the picture as a JPEG of quality 65 in the report folder; false when it cannot.
     bool SaveJpeg(const wxImage& picture, const wxString& name);

@@ -1,12 +1,9 @@
 #include "settings/Settings.h"
 
 #include <variant>
-#include <wx/ctrlsub.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include "library/PuzzleSet.h"
-#include "library/PuzzleSets.h"
 #include "platform/ConfigStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -338,16 +335,6 @@ klSound* klSettings::FindSound(const wxString& eventName) const
     return nullptr;
 }
 
-bool klSettings::PlaySound(const wxString& eventName, bool synchronous)
-{
-    klSound* sound = FindSound(eventName);
-    if (!m_soundsEnabled || !sound || !sound->IsEnabled())
-        return false;
-    if (!sound->IsLoaded())
-        sound->Load();
-    return sound->Play(synchronous);
-}
-
 void klSettings::LoadSounds()
 {
     for (const auto& sound : m_sounds)
@@ -366,94 +353,6 @@ wxString klSettings::MakeNewPuzzleFileName(const wxString& baseName)
         candidate = wxString::Format("%s%d.mko", stem, n);
     m_lastFile = candidate;
     return candidate;
-}
-
-namespace {
-
-// The names of the shipped puzzle sets and piece sizes come from the library's files; they are
-// listed here for the catalogues. A set of the player's own shows its names as they are.
-[[maybe_unused]] const char* const kShippedLibraryNames[] = {
-    wxTRANSLATE("Normal"), wxTRANSLATE("Wavy"),    wxTRANSLATE("Crystal"), wxTRANSLATE("Toothed"),
-    wxTRANSLATE("Small"),  wxTRANSLATE("Regular"), wxTRANSLATE("Large"),   wxTRANSLATE("Huge"),
-};
-
-// The names as a choice shows them; the settings keep the names the library uses.
-void AppendTranslated(wxItemContainer& control, const wxArrayString& names)
-{
-    for (const wxString& name : names)
-        control.Append(wxGetTranslation(name));
-}
-
-bool PickName(const wxArrayString& names, int index, wxString& setting)
-{
-    if (index < 0 || index >= int(names.size()))
-        return false;
-    setting = names[index];
-    return true;
-}
-
-}  // namespace
-
-void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const
-{
-    FillPuzzleSetChoice(control, library.GetNames());
-}
-
-void klSettings::FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const
-{
-    control.Clear();
-    AppendTranslated(control, puzzleSetNames);
-    // Set names are matched exactly, as the library finds them.
-    int index = puzzleSetNames.Index(m_puzzleSet, true);
-    if (index != wxNOT_FOUND)
-        control.SetSelection(index);
-}
-
-void klSettings::FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library)
-{
-    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
-    FillPieceSizeChoice(control, set ? set->GetEdgeSetNames() : wxArrayString());
-}
-
-void klSettings::ChoosePuzzleSet(int index, const klPuzzleSets& library)
-{
-    PickName(library.GetNames(), index, m_puzzleSet);
-}
-
-void klSettings::ChoosePieceSize(int index, const klPuzzleSets& library)
-{
-    const klPuzzleSet* set = library.FindPuzzleSet(m_puzzleSet);
-    if (set)
-        PickName(set->GetEdgeSetNames(), index, m_pieceSize);
-}
-
-void klSettings::FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames)
-{
-    control.Clear();
-    AppendTranslated(control, edgeSetNames);
-    // Piece sizes are matched without regard to case, as the puzzle set finds its edge sets.
-    int index = edgeSetNames.Index(m_pieceSize, false);
-    if (index != wxNOT_FOUND) {
-        control.SetSelection(index);
-    } else if (control.GetCount() > 0) {
-        control.SetSelection(0);
-        m_pieceSize = edgeSetNames[0];
-    }
-}
-
-void klSettings::FillPuzzleSizeChoice(wxItemContainer& control) const
-{
-    control.Clear();
-    control.Append(_("Original size"));
-    for (int percent = 100; percent >= 10; percent -= 10)
-        control.Append(wxString::Format("%d", percent));
-    if (m_puzzleSize <= 0) {
-        control.SetSelection(0);
-        return;
-    }
-    int index = control.FindString(wxString::Format("%d", m_puzzleSize));
-    if (index != wxNOT_FOUND)
-        control.SetSelection(index);
 }
 
 wxString klSettings::ColourToString(const wxColour& colour)

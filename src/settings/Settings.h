@@ -20,10 +20,7 @@
 #include "settings/HighScores.h"
 #include "settings/Theme.h"
 
-class klPuzzleSets;
-class wxArrayString;
 class wxConfigBase;
-class wxItemContainer;
 
 typedef std::vector<std::unique_ptr<klSound>> klSoundList;
 
@@ -55,37 +52,12 @@ public:
 
     /// The first sound whose event name equals eventName exactly, or null.
     klSound* FindSound(const wxString& eventName) const;
-    /// Plays an event's sound when sounds are on and the event is enabled; false otherwise, or
-    /// when its wave cannot be loaded or played.
-    bool PlaySound(const wxString& eventName, bool synchronous = false);
     /// Loads every sound's wave, in list order.
     void LoadSounds();
 
     /// A puzzle file name that does not exist yet: base name in the folder of the last file (or
     /// the per-user data folder), with 1, 2, 3, ... appended when needed. Becomes the last file.
     wxString MakeNewPuzzleFileName(const wxString& baseName);
-
-    /// Fills a choice with the library's puzzle set names, translated where the catalogue knows
-    /// them, and selects the current set.
-    void FillPuzzleSetChoice(wxItemContainer& control, const klPuzzleSets& library) const;
-    void FillPuzzleSetChoice(wxItemContainer& control, const wxArrayString& puzzleSetNames) const;
-    /// Fills a choice with the edge set names of the current puzzle set (none when the library
-    /// has no such set) and selects the current piece size; when that names none of them, the
-    /// first entry becomes the piece size.
-    void FillPieceSizeChoice(wxItemContainer& control, const klPuzzleSets& library);
-    void FillPieceSizeChoice(wxItemContainer& control, const wxArrayString& edgeSetNames);
-    /// The puzzle set at index of the library's list (as FillPuzzleSetChoice lists it) becomes the
-    /// current set; an index outside the list changes nothing.
-    void ChoosePuzzleSet(int index, const klPuzzleSets& library);
-    /// The piece size at index of the current set's list (as FillPieceSizeChoice lists it)
-    /// becomes the current piece size; an index outside the list changes nothing.
-    void ChoosePieceSize(int index, const klPuzzleSets& library);
-    /// Fills a choice with "Original size", "100" ... "10" and selects the current puzzle size.
-    void FillPuzzleSizeChoice(wxItemContainer& control) const;
-
-    /// Opens the settings dialog over the game's window, at the page titled pageName unless that
-    /// is empty (then at the page shown last), and waits until the player closes it.
-    void ShowSettingsDialog(const wxString& pageName);
 
     /// "RRGGBB" in upper-case hexadecimal.
     static wxString ColourToString(const wxColour& colour);

@@ -31,7 +31,6 @@ public:
     bool Play(bool synchronous);
 
     const wxString& GetEventName() const { return m_eventName; }
-    void SetEventName(const wxString& eventName) { m_eventName = eventName; }
     const wxString& GetFileName() const { return m_fileName; }
     /// A different file releases the loaded wave; the new one loads at its first play.
     void SetFileName(const wxString& fileName);

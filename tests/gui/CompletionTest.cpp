@@ -8,7 +8,7 @@
 #include <wx/utils.h>
 
 #include "TimedGame.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/ImageData.h"
 #include "model/PuzzlePiece.h"

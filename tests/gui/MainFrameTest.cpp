@@ -12,8 +12,8 @@
 
 #include "GameTest.h"
 #include "app/App.h"
-#include "frame/CommandGuard.h"
-#include "frame/CommandIds.h"
+#include "play/CommandGuard.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "play/PuzzleCanvas.h"
 #include "play/StopWatch.h"

@@ -4,7 +4,7 @@
 
 #include "PuzzleGameTest.h"
 #include "app/PuzzleView.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "play/PreviewFrame.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "play/PuzzleCanvas.h"
 
 #include "../unit/TrayFixture.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "play/TrayOverlay.h"
 #include "raster/Fill.h"
 

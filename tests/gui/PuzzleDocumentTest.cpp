@@ -11,7 +11,7 @@
 #include "app/DocManager.h"
 #include "app/PuzzleView.h"
 #include "formats/PuzzleFile.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"

@@ -14,7 +14,7 @@
 #include "GameTest.h"
 #include "app/App.h"
 #include "app/DocManager.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "dialogs/PuzzlePropertiesDialog.h"
 #include "library/PuzzleSets.h"
@@ -73,7 +73,9 @@ protected:
     /// The dialog on picture, shown (not modal) as the player sees it.
     std::unique_ptr<Dialog> Open(const wxString& picture)
     {
-        auto dialog = std::make_unique<Dialog>(picture, &Frame(), 850, wxString("Puzzle Properties"));
+        auto dialog = std::make_unique<Dialog>(picture, App().GetSettings(), App().GetPuzzleSets(),
+                                               [this](const wxString& keyword) { App().ShowHelp(keyword); },
+                                               &Frame(), 850, wxString("Puzzle Properties"));
         dialog->Show();
         PumpFor(100);
         return dialog;

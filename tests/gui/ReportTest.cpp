@@ -18,12 +18,22 @@
 
 #include "../unit/ZipReading.h"
 #include "PuzzleGameTest.h"
+#include "app/App.h"
+#include "app/PuzzleDocument.h"
 #include "dialogs/ReportDialog.h"
+#include "play/CommandIds.h"
+#include "frame/MainFrame.h"
 #include "report/ReportGenerator.h"
-#include "frame/CommandIds.h"
 #include "platform/RasterConversion.h"
 
 namespace {
+
+/// Writes the report of the running game, as the game does when the player asks for one.
+bool GenerateFromTheGame(klReportGenerator& report, klApp& app)
+{
+    auto* document = wxDynamicCast(app.GetCurrentDocument(), klPuzzleDocument);
+    return report.Generate(app.GetSettings(), app.GetMainFrame(), document ? document->GetPuzzle() : nullptr);
+}
 
 std::vector<wxString> Names(const std::map<wxString, std::string>& entries)
 {
@@ -184,7 +194,7 @@ TEST_F(Report, PicturesAreTheWindowAsShownAndThePuzzlesOwn)
 {
     PumpFor(200);
     klReportGenerator report(ReportDir(), "index.html", "Ann", "", "", "", "");
-    ASSERT_TRUE(report.Generate());
+    ASSERT_TRUE(GenerateFromTheGame(report, App()));
     const wxString dir = ReportDir();
     EXPECT_EQ(Paths(report.GetFiles()), (std::vector<wxString>{dir + "/index.html", dir + "/main-window.jpg",
                                                                 dir + "/puzzle-image.jpg", dir + "/scaled-image.jpg"}));
@@ -233,7 +243,7 @@ TEST_F(Report, PicturesAreTheWindowAsShownAndThePuzzlesOwn)
 TEST_F(Report, ZipThatCannotBeCompletedKeepsTheFiles)
 {
     klReportGenerator report(ReportDir(), "index.html", "Ann", "", "", "", "");
-    ASSERT_TRUE(report.Generate());
+    ASSERT_TRUE(GenerateFromTheGame(report, App()));
     // A disk that fills up while the zip is written: no file may grow beyond the largest source.
     wxULongLong largest = 0;
     for (const wxString& file : report.GetFiles())
@@ -275,7 +285,7 @@ TEST_F(ReportWithoutPuzzle, HasOnlyTheWindowAndReportsOfOneDayAreNumbered)
     const wxString dir = App().GetSettings().m_reportDir;
     for (int n = 1; n <= 2; ++n) {
         klReportGenerator report(dir, "index.html", "Jo Ann, Smith", "", "", "", "");
-        ASSERT_TRUE(report.Generate());
+        ASSERT_TRUE(GenerateFromTheGame(report, App()));
         ASSERT_TRUE(report.Pack(true));
         EXPECT_EQ(report.GetZipPath(), wxString::Format("%s/mosaiko-JoAnnSmith-%s-%d.zip", dir, Today(), n));
         const auto entries = ReadZip(report.GetZipPath());

@@ -17,9 +17,12 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include "../unit/TempDir.h"
 #include "GameTest.h"
 #include "PuzzleGameTest.h"
 #include "app/App.h"
@@ -29,7 +32,8 @@
 #include "dialogs/RestartDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SettingsDialogSize.h"
-#include "frame/CommandIds.h"
+#include "dialogs/SettingsHost.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/SisterIni.h"
 #include "play/PuzzleCanvas.h"
@@ -91,6 +95,16 @@ void Click(wxWindow& window)
     window.ProcessWindowEvent(press);
 }
 
+// Lets a window shown outside a game paint and lay itself out.
+void Settle(int milliseconds)
+{
+    const wxStopWatch clock;
+    while (clock.Time() < milliseconds) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
 void Tick(wxCheckBox& box, bool on)
 {
     box.SetValue(on);
@@ -101,6 +115,90 @@ void Tick(wxCheckBox& box, bool on)
 }
 
 }  // namespace
+
+// The dialog on its own: a first run's settings on the installed data, and a host that only
+// records what the dialog asks of the game.
+class SettingsDialogOnItsOwn : public ::testing::Test, public klSettingsHost
+{
+protected:
+    void SetUp() override
+    {
+        m_settings.InitDefaultPaths(MOSAIKO_DATA_DIR, m_folder.Path());
+        ASSERT_TRUE(m_puzzleSets.Load(wxString(MOSAIKO_DATA_DIR) + "/PuzzleSets"));
+    }
+
+    klSettings& GetSettings() override { return m_settings; }
+    klPuzzleSets& GetPuzzleSets() override { return m_puzzleSets; }
+    void ShowHelp(const wxString& keyword) override { m_helpAsked.push_back(keyword); }
+    void ApplyBackground() override { ++m_backgroundsShown; }
+    void ApplyPieceLook() override {}
+    void ApplyDrawingOption() override { ++m_drawingOptionsApplied; }
+
+    /// The dialog as the menu opens it, shown (not modal) as the player sees it.
+    std::unique_ptr<klSettingsDialog> Open()
+    {
+        auto dialog = std::make_unique<klSettingsDialog>(nullptr, *this);
+        dialog->Show();
+        Settle(100);
+        return dialog;
+    }
+
+    klTestTempDir m_folder;
+    klSettings m_settings;
+    klPuzzleSets m_puzzleSets;
+    std::vector<wxString> m_helpAsked;
+    int m_backgroundsShown = 0;
+    int m_drawingOptionsApplied = 0;
+};
+
+TEST_F(SettingsDialogOnItsOwn, MinutesOnlyForBeatTheClock)
+{
+    auto dialog = Open();
+    auto* mode = Find<wxChoice>(*dialog, 810);
+    auto* minutes = Find<wxSpinCtrl>(*dialog, 811);
+    EXPECT_FALSE(minutes->IsEnabled()) << "the game starts without a timer";
+    const struct {
+        int index;
+        bool enabled;
+    } cases[] = {{2, true}, {1, false}, {2, true}, {0, false}};
+    for (const auto& c : cases) {
+        Choose(*mode, c.index);
+        EXPECT_EQ(minutes->IsEnabled(), c.enabled) << mode->GetStringSelection();
+    }
+    minutes->SetValue(25);
+    Press(*dialog, wxID_OK);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(m_settings.m_timedPlayMode, "No timer");
+    EXPECT_EQ(m_settings.m_timedPlayDuration, 25);
+}
+
+TEST_F(SettingsDialogOnItsOwn, OkShowsAChangedBackgroundOnlyAndHelpOpensTheShownPage)
+{
+    const struct {
+        const char* style;
+        int backgroundsShown;
+    } cases[] = {{"Bitmap", 0}, {"Color", 1}};
+    for (const auto& c : cases) {
+        m_backgroundsShown = m_drawingOptionsApplied = 0;
+        m_settings.m_backgroundStyle = "Bitmap";
+        auto dialog = Open();
+        Choose(*Find<wxChoice>(*dialog, 2002), wxString(c.style) == "Bitmap" ? 0 : 1);
+        Press(*dialog, wxID_OK);
+        EXPECT_EQ(m_settings.m_backgroundStyle, c.style);
+        EXPECT_EQ(m_backgroundsShown, c.backgroundsShown) << c.style;
+        EXPECT_GE(m_drawingOptionsApplied, 1) << "the drawing follows the transparency choice on OK";
+    }
+
+    auto dialog = Open();
+    const char* const keywords[] = {"General settings dialog", "Puzzle settings dialog", "Sound settings dialog",
+                                    "Performance settings dialog"};
+    for (int page = kGeneral; page <= kPerformance; ++page) {
+        dialog->GetNotebook()->SetSelection(page);
+        Press(*dialog, wxID_HELP);
+    }
+    EXPECT_EQ(m_helpAsked, std::vector<wxString>(std::begin(keywords), std::end(keywords)));
+    Press(*dialog, wxID_CANCEL);
+}
 
 class SettingsDialogTest : public klGameTest
 {
@@ -256,28 +354,6 @@ TEST_F(SettingsDialogTest, CancelRestoresWhatTookEffectAtOnce)
     EXPECT_EQ(settings.m_puzzleSize, before.m_puzzleSize);
     EXPECT_EQ(settings.m_userName, before.m_userName);
     EXPECT_TRUE(settings.m_sounds[0]->IsEnabled());
-}
-
-TEST_F(SettingsDialogTest, MinutesOnlyForBeatTheClock)
-{
-    ASSERT_TRUE(StartGame());
-    OpenSettings(klID_SETTINGS, [&](klSettingsDialog& dialog) {
-        auto* mode = Find<wxChoice>(dialog, 810);
-        auto* minutes = Find<wxSpinCtrl>(dialog, 811);
-        EXPECT_FALSE(minutes->IsEnabled()) << "the game starts without a timer";
-        const struct {
-            int index;
-            bool enabled;
-        } cases[] = {{2, true}, {1, false}, {2, true}, {0, false}};
-        for (const auto& c : cases) {
-            Choose(*mode, c.index);
-            EXPECT_EQ(minutes->IsEnabled(), c.enabled) << mode->GetStringSelection();
-        }
-        minutes->SetValue(25);
-        return int(wxID_OK);
-    });
-    EXPECT_EQ(App().GetSettings().m_timedPlayMode, "No timer");
-    EXPECT_EQ(App().GetSettings().m_timedPlayDuration, 25);
 }
 
 TEST_F(SettingsDialogTest, BackgroundKindFollowsTheStyleAndUnknownStylesMeanAColour)

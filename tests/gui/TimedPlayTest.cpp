@@ -200,8 +200,10 @@ TEST_F(TimedPlay, SavedPuzzlePastItsCountdownResumesCountingUp)
 TEST_F(TimedPlay, PauseButtonTogglesAClockThatIgnoresClicksOnItsTime)
 {
     ASSERT_TRUE(StartGame());
-    auto* plain = new klStopWatch(&Frame(), wxID_ANY, wxID_ANY, wxDefaultPosition, wxDefaultSize, klSW_SHOW_HOURS);
-    auto* clock = new klStopWatch(&Frame(), wxID_ANY, 519, wxDefaultPosition, wxDefaultSize,
+    const wxString cursors = wxString(MOSAIKO_DATA_DIR) + "/cursors";
+    auto* plain = new klStopWatch(&Frame(), wxID_ANY, wxID_ANY, cursors, wxDefaultPosition, wxDefaultSize,
+                                  klSW_SHOW_HOURS);
+    auto* clock = new klStopWatch(&Frame(), wxID_ANY, 519, cursors, wxDefaultPosition, wxDefaultSize,
                                   klSW_PAUSE_BUTTON | klSW_SHOW_HOURS);
     wxWindow* button = clock->FindWindow(519);
     ASSERT_NE(button, nullptr);

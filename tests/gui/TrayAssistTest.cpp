@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "dialogs/RestartDialog.h"
 #include "formats/FileBytes.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "settings/Settings.h"
 #include "app/PuzzleDocument.h"

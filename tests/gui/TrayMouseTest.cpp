@@ -13,7 +13,7 @@
 #include "PuzzleGameTest.h"
 #include "TestTrayHost.h"
 #include "app/App.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
 #include "model/PuzzlePiece.h"

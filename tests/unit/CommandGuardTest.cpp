@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <wx/event.h>
 
-#include "frame/CommandGuard.h"
+#include "play/CommandGuard.h"
 
 TEST(CommandGuard, BlocksOnlyCommandsWhileACommandRuns)
 {

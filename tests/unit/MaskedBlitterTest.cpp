@@ -1,9 +1,8 @@
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 
 #include "RasterFixtures.h"
 
 #include <gtest/gtest.h>
-#include <wx/sysopt.h>
 
 #include <random>
 
@@ -11,14 +10,6 @@ using Rows = std::vector<std::string>;
 
 namespace
 {
-/// Sets "no-maskblt" for the life of the object, as the game does from "AcceleratedDrawing".
-class NoMaskBltOption
-{
-public:
-    explicit NoMaskBltOption(int value) { wxSystemOptions::SetOption("no-maskblt", value); }
-    ~NoMaskBltOption() { wxSystemOptions::SetOption("no-maskblt", 0); }
-};
-
 klRasterImage RandomImage(std::mt19937& random, int w, int h)
 {
     klRasterImage image(w, h);
@@ -29,27 +20,20 @@ klRasterImage RandomImage(std::mt19937& random, int w, int h)
 }
 } // namespace
 
-TEST(MaskedBlitter, PathFollowsTheNoMaskBltOption)
+TEST(MaskedBlitter, PathIsTheOneGiven)
 {
-    {
-        NoMaskBltOption off(1);
-        klMaskedBlitter blitter;
-        EXPECT_FALSE(blitter.IsNative());
-    }
-    klMaskedBlitter blitter;
-    EXPECT_TRUE(blitter.IsNative());
-    NoMaskBltOption off(1);
-    EXPECT_TRUE(blitter.IsNative());  // read again only when a drawing pass ends
-    blitter.EmptyContextCache();
+    EXPECT_TRUE(klMaskedBlitter().IsNative());
+    klMaskedBlitter blitter(klBlitPath::ThreePass);
     EXPECT_FALSE(blitter.IsNative());
+    blitter.SetPath(klBlitPath::Native);
+    EXPECT_TRUE(blitter.IsNative());
 }
 
 TEST(MaskedBlitter, BothPathsGiveIdenticalPixels)
 {
     std::mt19937 random(42);
-    klMaskedBlitter native;
-    NoMaskBltOption off(1);
-    klMaskedBlitter threePass;
+    klMaskedBlitter native(klBlitPath::Native);
+    klMaskedBlitter threePass(klBlitPath::ThreePass);
     ASSERT_TRUE(native.IsNative());
     ASSERT_FALSE(threePass.IsNative());
     const klRasterOp ops[] = {klRasterOp::Copy, klRasterOp::InvertSource, klRasterOp::And, klRasterOp::Or};
@@ -77,7 +61,7 @@ TEST(MaskedBlitter, BothPathsGiveIdenticalPixels)
         ASSERT_TRUE(std::equal(a.Data(), a.Data() + n, c.Data())) << "runs, round " << round;
         ASSERT_TRUE(std::equal(a.Data(), a.Data() + n, d.Data())) << "runs three-pass, round " << round;
         if (round % 50 == 0)
-            threePass.EmptyCaches();  // the scratch images must come back at any size
+            threePass.ReleaseScratchImages();  // the scratch images must come back at any size
     }
     EXPECT_TRUE(native.IsNative());
     EXPECT_FALSE(threePass.IsNative());
@@ -87,15 +71,14 @@ TEST(MaskedBlitter, MaskPointDefaultsToTheSourcePoint)
 {
     const klRasterImage src = ImageFromRows({"rgb", "byK"});
     const klRasterMask mask = MaskFromRows({"#.#", ".#."});
-    for (int noMaskBlt : {0, 1})
+    for (klBlitPath path : {klBlitPath::Native, klBlitPath::ThreePass})
     {
-        NoMaskBltOption option(noMaskBlt);
-        klMaskedBlitter blitter;
+        klMaskedBlitter blitter(path);
         klRasterImage dst = ImageFromRows({"...", "..."});
         blitter.Blit(dst, {0, 0, 2, 2}, src, 1, 0, klRasterOp::Copy, &mask);
-        EXPECT_EQ(RowsFromImage(dst), (Rows{".b.", "y.."})) << noMaskBlt;
+        EXPECT_EQ(RowsFromImage(dst), (Rows{".b.", "y.."})) << int(path);
         blitter.Blit(dst, {1, 0, 2, 2}, src, 1, 0, klRasterOp::Copy, &mask, 0, 0);
-        EXPECT_EQ(RowsFromImage(dst), (Rows{".g.", "y.K"})) << noMaskBlt;
+        EXPECT_EQ(RowsFromImage(dst), (Rows{".g.", "y.K"})) << int(path);
     }
 }
 
@@ -103,10 +86,9 @@ TEST(MaskedBlitter, WithoutAMaskEveryPixelIsDrawn)
 {
     const klRasterImage src = ImageFromRows({"rg", "by"});
     const klRasterMask none;
-    for (int noMaskBlt : {0, 1})
+    for (klBlitPath path : {klBlitPath::Native, klBlitPath::ThreePass})
     {
-        NoMaskBltOption option(noMaskBlt);
-        klMaskedBlitter blitter;
+        klMaskedBlitter blitter(path);
         klRasterImage dst = ImageFromRows({"...", "..."});
         blitter.Blit(dst, {1, 0, 2, 2}, src, 0, 0, klRasterOp::Copy, nullptr);
         EXPECT_EQ(RowsFromImage(dst), (Rows{".rg", ".by"}));

@@ -2,10 +2,9 @@
 
 #include "TrayFixture.h"
 #include "library/Edge.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 
 #include <gtest/gtest.h>
-#include <wx/sysopt.h>
 
 #include <map>
 
@@ -128,10 +127,7 @@ TEST(PieceDrawing, ThreePassBlitterGivesTheSamePixels)
     SmallTray tray;
     tray.puzzle.SetEdgeEffect(klEDGE_SMART_OUTLINE);
     const klRasterImage direct = Draw(tray);
-    wxSystemOptions::SetOption("no-maskblt", 1);
-    klMaskedBlitter blitter;
-    wxSystemOptions::SetOption("no-maskblt", 0);
-    ASSERT_FALSE(blitter.IsNative());
+    klMaskedBlitter blitter(klBlitPath::ThreePass);
     const klRasterImage threePass = Draw(tray, &blitter);
     EXPECT_TRUE(std::equal(direct.Data(), direct.Data() + 120 * 80, threePass.Data()));
 }

@@ -298,9 +298,28 @@ TEST_F(CutTest, PictureIsScaledOnlyWithinLimits)
         EXPECT_EQ(grid.GetWidth(), c.asked.x);
         EXPECT_EQ(wxSize(grid.GetBitmap().GetWidth(), grid.GetBitmap().GetHeight()), c.picture);
     }
-    EXPECT_EQ(klPuzzleGrid::GetPuzzleSize(wxSize(400, 300), 50, wxSize(1920, 1080)), wxSize(960, 720));
-    EXPECT_EQ(klPuzzleGrid::GetPuzzleSize(wxSize(300, 400), 50, wxSize(1920, 1080)), wxSize(405, 540));
-    EXPECT_EQ(klPuzzleGrid::GetPuzzleSize(wxSize(300, 400), -1, wxSize(1920, 1080)), wxSize(300, 400));
+}
+
+TEST(PuzzleGrid, PuzzleSizeIsPercentOfTheDisplay)
+{
+    const struct {
+        const char* name;
+        wxSize image;
+        int percent;
+        wxSize expected;
+    } cases[] = {
+        {"own size", {800, 600}, -1, {800, 600}},
+        {"own size larger than the display", {4000, 3000}, -1, {4000, 3000}},
+        {"landscape follows the display width", {800, 600}, 40, {768, 576}},
+        {"landscape at half", {400, 300}, 50, {960, 720}},
+        {"portrait follows the display height", {600, 800}, 50, {405, 540}},
+        {"square counts as portrait", {500, 500}, 100, {1080, 1080}},
+        {"products are truncated", {3, 2}, 29, {556, 370}},
+        {"thin strip keeps its ratio", {1000, 333}, 10, {192, 63}},
+        {"picture without area is kept", {0, 0}, 40, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(klPuzzleGrid::GetPuzzleSize(c.image, c.percent, wxSize(1920, 1080)), c.expected) << c.name;
 }
 
 TEST_F(CutTest, RefusesWhatCannotBeCutWithAClearMessage)

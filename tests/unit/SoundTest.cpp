@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "TempDir.h"
+#include "frame/EventSound.h"
 #include "settings/Settings.h"
 #include "platform/SoundOutput.h"
 
@@ -37,7 +38,7 @@ TEST(Sound, EveryInstalledEventSoundLoadsAndPlays)
     ASSERT_EQ(settings.m_sounds.size(), 7u);
     for (const auto& sound : settings.m_sounds) {
         EXPECT_TRUE(sound->IsLoaded()) << sound->GetFileName();
-        EXPECT_TRUE(settings.PlaySound(sound->GetEventName())) << sound->GetEventName();
+        EXPECT_TRUE(klPlayEventSound(settings, sound->GetEventName())) << sound->GetEventName();
     }
 }
 
@@ -80,7 +81,7 @@ TEST(Sound, PlayingNothingIsAQuietFalse)
         settings.m_sounds.push_back(std::make_unique<klSound>("Drop Piece", c.file));
         settings.m_soundsEnabled = c.soundsOn;
         settings.m_sounds[0]->Enable(c.eventOn);
-        EXPECT_FALSE(settings.PlaySound(c.event, true)) << c.what;
+        EXPECT_FALSE(klPlayEventSound(settings, c.event, true)) << c.what;
     }
 }
 

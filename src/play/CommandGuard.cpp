@@ -1,4 +1,4 @@
-#include "frame/CommandGuard.h"
+#include "play/CommandGuard.h"
 
 #include <wx/event.h>
 

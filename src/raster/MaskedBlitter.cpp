@@ -1,9 +1,7 @@
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 
 #include "raster/Copy.h"
 #include "raster/MaskedCopy.h"
-
-#include <wx/sysopt.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,13 +26,6 @@ void MaskPlaneRow(const klMaskRuns& mask, int x, int y, int w, klPixel* out)
         std::fill(out + std::max(run->begin, x) - x, out + std::min(run->end, x + w) - x, kSet);
 }
 } // namespace
-
-klMaskedBlitter::klMaskedBlitter() : m_native(ReadNativeOption()) {}
-
-bool klMaskedBlitter::ReadNativeOption()
-{
-    return !wxSystemOptions::HasOption("no-maskblt") || wxSystemOptions::GetOptionInt("no-maskblt") == 0;
-}
 
 void klMaskedBlitter::Blit(klRasterImage& dst, const klRect& dstRect, const klRasterImage& src, int srcX, int srcY,
                            klRasterOp op, const klRasterMask* mask, int maskX, int maskY)
@@ -63,7 +54,7 @@ void klMaskedBlitter::BlitMasked(klRasterImage& dst, const klRect& dstRect, cons
         maskX = srcX;
         maskY = srcY;
     }
-    if (m_native)
+    if (IsNative())
         klMaskedCopy(dst, dstRect.x, dstRect.y, src, srcRect, *mask, maskX, maskY, op);
     else
         BlitThreePass(dst, dstRect, src, srcX, srcY, op, *mask, maskX, maskY);
@@ -106,14 +97,13 @@ void klMaskedBlitter::BlitThreePass(klRasterImage& dst, const klRect& dstRect, c
     klCopyRect(dst, dx, dy, m_scratch, area, klRasterOp::Or);
 }
 
-void klMaskedBlitter::EmptyContextCache()
+void klMaskedBlitter::ReleaseMaskPlane()
 {
     m_maskPlane = klRasterImage();
-    m_native = ReadNativeOption();
 }
 
-void klMaskedBlitter::EmptyCaches()
+void klMaskedBlitter::ReleaseScratchImages()
 {
-    EmptyContextCache();
+    ReleaseMaskPlane();
     m_scratch = klRasterImage();
 }
