@@ -12,7 +12,7 @@
 #include "model/TableSize.h"
 #include "platform/RasterConversion.h"
 #include "play/DragImage.h"
-#include "play/MaskedBlitter.h"
+#include "raster/MaskedBlitter.h"
 #include "play/Tray.h"
 
 #include <wx/bitmap.h>
