@@ -5,7 +5,7 @@
 #include <wx/event.h>
 #include <wx/utils.h>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "model/TableSize.h"
 #include "play/PuzzleCanvas.h"
 #include "play/SortRules.h"
