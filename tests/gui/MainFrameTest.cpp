@@ -51,7 +51,8 @@ std::vector<wxString> Describe(const wxMenu& menu)
 const std::vector<wxString> arrangeMenu = {
     "  621 Bring to &Front\tCtrl+Shift+F", "  622 Send to &Back\tCtrl+Shift+B",
     "  623 Bring &Singletons to Front\tCtrl+J", "  ----", "  626 &Auto Arrange\tCtrl+K",
-    "  635 Find &Lost Pieces\tCtrl+L"};
+    "  635 Find &Lost Pieces\tCtrl+L", "  ----", "  640 Gather &Edge Pieces\tCtrl+E",
+    "  641 Gather Edge Pieces &Here\tCtrl+Shift+E", "  642 Spread &Out\tCtrl+D"};
 
 std::vector<wxString> Join(std::vector<wxString> a, const std::vector<wxString>& b)
 {
