@@ -67,17 +67,18 @@ void SyncFolder(const wxString& path)
     }
 }
 
-// The process id in a temporary name of ours for the target ("." name "." pid "-" attempt ".tmp"),
-// or 0 when the name is not one of ours.
-unsigned long SaverOf(const wxString& entry, const wxString& targetName)
+// The process id in a temporary name of ours ("." target "." pid "-" attempt ".tmp"), for any
+// target in the folder, or 0 when the name is not one of ours.
+unsigned long SaverOf(const wxString& entry)
 {
     wxString rest;
     unsigned long pid = 0, attempt = 0;
-    if (!entry.StartsWith("." + targetName + ".", &rest) || !rest.EndsWith(".tmp", &rest))
+    if (!entry.StartsWith(".", &rest) || !rest.EndsWith(".tmp", &rest))
         return 0;
-    const wxString pidText = rest.BeforeFirst('-'), attemptText = rest.AfterFirst('-');
-    if (pidText.empty() || attemptText.empty() || !pidText.IsNumber() || !attemptText.IsNumber() ||
-        !pidText.ToULong(&pid) || !attemptText.ToULong(&attempt))
+    const wxString target = rest.BeforeLast('.'), saver = rest.AfterLast('.');
+    const wxString pidText = saver.BeforeFirst('-'), attemptText = saver.AfterFirst('-');
+    if (target.empty() || pidText.empty() || attemptText.empty() || !pidText.IsNumber() ||
+        !attemptText.IsNumber() || !pidText.ToULong(&pid) || !attemptText.ToULong(&attempt))
         return 0;
     return pid;
 }
@@ -145,13 +146,13 @@ bool klSafeFileOutputStream::Commit()
 
 void klSafeFileOutputStream::RemoveStaleTemporaries() const
 {
-    const wxString folder = FolderOf(m_target), name = NameOf(m_target);
+    const wxString folder = FolderOf(m_target);
     wxDir dir(folder.empty() ? wxString(".") : folder);
     if (!dir.IsOpened())
         return;
     wxString entry;
     for (bool more = dir.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&entry)) {
-        const unsigned long saver = SaverOf(entry, name);
+        const unsigned long saver = SaverOf(entry);
         if (saver != 0 && !IsRunning(saver))
             std::remove((folder + entry).fn_str());
     }
@@ -164,6 +165,20 @@ void klSafeFileOutputStream::Discard()
     if (!m_temporary.empty())
         std::remove(m_temporary.fn_str());
     m_temporary.clear();
+}
+
+bool klSetFileAside(const wxString& path)
+{
+    wxLogNull quiet;
+    for (int n = 1; n < 1000; ++n) {
+        const wxString aside = path + ".unreadable" + (n == 1 ? wxString() : wxString::Format("%d", n));
+        // link and unlink rather than rename: a name that exists is never replaced.
+        if (::link(path.fn_str(), aside.fn_str()) == 0)
+            return ::unlink(path.fn_str()) == 0;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool klSaveFileSafely(const wxString& path, const std::function<bool(wxOutputStream&)>& write)

@@ -3,7 +3,8 @@
 // which replaces the target (one rename) only after every byte was written and flushed to the
 // disk; the folder is flushed too, so that the new name survives a power cut. A stream that is
 // not committed removes its temporary file, and the target keeps its old contents; temporary
-// files that a killed save left behind are removed by the next save to the same file.
+// files that a killed save left behind in a folder, whatever file it was saving, are removed by
+// the next save into that folder.
 //
 // A target that is a symbolic link is saved through to the file it points at, as editors do, and
 // the link stays. A target that exists but is read-only is not replaced.
@@ -37,6 +38,11 @@ private:
     wxString m_temporary;
     wxFile m_file;
 };
+
+/// Renames a file the game cannot read out of the way of a save, beside it and under a name not
+/// in use ("name.unreadable", "name.unreadable2", ...), so that the player's data is never
+/// replaced by an empty table. False when it is not there or cannot be renamed.
+bool klSetFileAside(const wxString& path);
 
 /// Runs write on a safe stream for path and commits only when write and every byte succeeded.
 /// Nothing is logged to the player: the caller reports the failure.

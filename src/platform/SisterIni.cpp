@@ -8,6 +8,7 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
+#include "formats/SafeFileOutputStream.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -34,14 +35,20 @@ bool IsKeyLine(const wxString& line, const wxString& key)
     return name.length() != line.length() && !line.StartsWith(";") && name.Trim().Trim(false).CmpNoCase(key) == 0;
 }
 
-bool ReadIniText(const wxString& file, wxString& text)
+bool ReadIniBytes(const wxString& file, std::string& bytes)
 {
     wxLogNull quiet;
     wxFile in;
     if (!wxFileName::FileExists(file) || !in.Open(file) || in.Length() < 0 || in.Length() > kMaxIniSize)
         return false;
-    std::string bytes(static_cast<size_t>(in.Length()), '\0');
-    if (in.Read(bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+    bytes.assign(static_cast<size_t>(in.Length()), '\0');
+    return in.Read(bytes.data(), bytes.size()) == ssize_t(bytes.size());
+}
+
+bool ReadIniText(const wxString& file, wxString& text)
+{
+    std::string bytes;
+    if (!ReadIniBytes(file, bytes))
         return false;
     text = klDecodeSisterText(bytes);
     return true;
@@ -88,18 +95,15 @@ bool klReadIniString(const wxString& file, const wxString& section, const wxStri
 bool klWriteIniString(const wxString& file, const wxString& section, const wxString& key, const wxString& value)
 {
     wxLogNull quiet;
-    wxArrayString lines;
-    if (wxFileName::Exists(file)) {
-        // A file that is there but cannot be read is not replaced by one holding only this key.
-        wxString text;
-        if (!ReadIniText(file, text))
-            return false;
-        lines = wxSplit(text, '\n', '\0');
-    }
+    // A file that is there but cannot be read is not replaced by one holding only this key.
+    std::string before;
+    if (wxFileName::Exists(file) && !ReadIniBytes(file, before))
+        return false;
+    wxArrayString lines = wxSplit(klDecodeSisterText(before), '\n', '\0');
     if (!lines.empty() && lines.Last().empty())
         lines.RemoveAt(lines.size() - 1);
 
-    const wxString entry = key + "=" + value;
+    const wxString entry = key + "=" + klIniValue(value);
     size_t insertAt = wxString::npos;  // after the last entry of the section, once it is found
     bool inSection = false;
     bool replaced = false;
@@ -125,8 +129,18 @@ bool klWriteIniString(const wxString& file, const wxString& section, const wxStr
         lines.Add(entry);
     }
 
-    const wxString joined = wxJoin(lines, '\n', '\0') + "\n";
-    const wxScopedCharBuffer text = joined.utf8_str();
-    wxFile out;
-    return out.Create(file, true) && out.Write(text.data(), text.length()) == text.length() && out.Close();
+    const std::string joined = (wxJoin(lines, '\n', '\0') + "\n").ToStdString(wxConvUTF8);
+    if (joined == before)
+        return true;
+    return klSaveFileSafely(file, [&joined](wxOutputStream& out) { return out.WriteAll(joined.data(), joined.size()); });
+}
+
+wxString klIniValue(const wxString& text)
+{
+    wxString value;
+    for (wxUniChar c : text) {
+        if (c >= ' ')
+            value += c;
+    }
+    return value;
 }

@@ -14,8 +14,12 @@ wxString klGetSisterIniFile();
 /// missing.
 bool klReadIniString(const wxString& file, const wxString& section, const wxString& key, wxString& value);
 /// Sets key of section, keeping every other line of the file; the section is added at the end
-/// when missing, and the file is created when missing. False when it cannot be written.
+/// when missing, and the file is created when missing. The file is replaced by a safe save, and
+/// only when its text changes. False when it cannot be written.
 bool klWriteIniString(const wxString& file, const wxString& section, const wxString& key, const wxString& value);
+/// A value as one ini line holds it: control characters, line breaks among them, are left out,
+/// so that a value never adds lines of its own.
+wxString klIniValue(const wxString& text);
 /// Text written by the sister product: UTF-8 from its newer versions, the Windows code page from
 /// older ones.
 wxString klDecodeSisterText(const std::string& bytes);

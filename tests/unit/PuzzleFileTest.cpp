@@ -319,7 +319,7 @@ TEST(PuzzleFile, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(FilesIn(folder.Path()).size(), 2u) << "still no temporary file left";
 }
 
-TEST(PuzzleFile, SaveRemovesOnlyTheTemporariesOfKilledSaves)
+TEST(PuzzleFile, SaveRemovesOnlyTheTemporariesOfKilledSavesInItsFolder)
 {
     klTestTempDir folder;
     const pid_t child = fork();
@@ -328,12 +328,14 @@ TEST(PuzzleFile, SaveRemovesOnlyTheTemporariesOfKilledSaves)
     ASSERT_GT(child, 0);
     waitpid(child, nullptr, 0);  // a saver that was killed: its process is gone
     const wxString dead = wxString::Format("%d", int(child)), alive = wxString::Format("%d", int(getpid()));
-    const std::vector<wxString> kept = {".other.mko." + dead + "-0.tmp", ".puzzle.mko." + alive + "-7.tmp",
-                                        ".puzzle.mko." + dead + "-x.tmp", "puzzle.mko." + dead + "-0.tmp"};
+    const std::vector<wxString> kept = {".puzzle.mko." + alive + "-7.tmp", ".puzzle.mko." + dead + "-x.tmp",
+                                        "puzzle.mko." + dead + "-0.tmp", ".." + dead + "-0.tmp"};
     for (const wxString& name : kept)
         folder.Write(name, "kept");
-    folder.Write(".puzzle.mko." + dead + "-0.tmp", "left by a killed save");
-    folder.Write(".puzzle.mko." + dead + "-12.tmp", "left by a killed save");
+    // Whatever file the killed save was writing: the next save into the folder tidies it.
+    for (const wxString& name : {".puzzle.mko." + dead + "-0.tmp", ".puzzle.mko." + dead + "-12.tmp",
+                                 ".other.mko." + dead + "-0.tmp", ".settings.conf." + dead + "-3.tmp"})
+        folder.Write(name, "left by a killed save");
 
     ASSERT_TRUE(sample::File().Save(folder / "puzzle.mko"));
     std::vector<wxString> expected = kept;

@@ -1,4 +1,13 @@
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -481,4 +490,146 @@ TEST(Settings, NewPuzzleFileNameSkipsNamesInUse)
     // The very first puzzle goes to the player's data folder.
     s.m_lastFile.clear();
     EXPECT_EQ(s.MakeNewPuzzleFileName("Beach"), f.dir / "data/Beach1.mko");
+}
+
+namespace {
+
+// The conditions of the wx assertions a store reached, where a player would see wx's dialog.
+class AssertRecorder
+{
+public:
+    AssertRecorder() : m_previous(wxSetAssertHandler(Record)) { Conditions().clear(); }
+    ~AssertRecorder() { wxSetAssertHandler(m_previous); }
+    static std::vector<wxString>& Conditions()
+    {
+        static std::vector<wxString> conditions;
+        return conditions;
+    }
+
+private:
+    static void Record(const wxString&, int, const wxString&, const wxString& condition, const wxString&)
+    {
+        Conditions().push_back(condition);
+    }
+    wxAssertHandler_t m_previous;
+};
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+        names.push_back(name);
+    return names;
+}
+
+ino_t InodeOf(const wxString& path)
+{
+    struct stat info {};
+    return ::stat(path.fn_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
+TEST(Settings, HandEditedStoreNeverReachesWxChecks)
+{
+    const struct {
+        const char* name;
+        const char* store;
+    } cases[] = {
+        {"a line without a key", "[Puzzle]\n=x\nPuzzleSize=70\n  = blank\n[Misc]\nUserName=Ann\n"},
+        {"a key of escapes and blanks", "[Puzzle]\nPuzzleSize=70\n\\ =x\n[Misc]\nUserName=Ann\n"},
+        {"lines parted by a lone CR", "[Puzzle]\rPuzzleSize=70\r=x\r[Misc]\rUserName=Ann\r"},
+        {"a group written twice", "[Puzzle]\nPuzzleSize=70\n[Misc]\nUserName=Ann\n[Puzzle]\nPuzzleSet=Wavy\n"},
+        {"the same group spelt otherwise",
+         "[Puzzle]\nPuzzleSize=70\n[/misc]\nUserName=Ann\n[Misc/./]\nActionOnCompletion=3\n[x/../PUZZLE]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFixture f;
+        f.WriteStore(c.store);
+        const AssertRecorder asserts;
+        klSettings s;
+        f.Init(s);
+        ASSERT_TRUE(s.Load(f.configFile, f.sisterIni));
+        EXPECT_EQ(s.m_puzzleSize, 70);
+        EXPECT_EQ(s.m_userName, "Ann");
+        ASSERT_TRUE(s.Save(f.configFile));
+        EXPECT_EQ(AssertRecorder::Conditions(), std::vector<wxString>());
+
+        // What was saved is a store wx reads as it is, with the values of every copy of a group.
+        klSettings again;
+        f.Init(again);
+        ASSERT_TRUE(again.Load(f.configFile, f.sisterIni));
+        EXPECT_EQ(AssertRecorder::Conditions(), std::vector<wxString>());
+        EXPECT_EQ(again.m_puzzleSize, 70);
+        EXPECT_EQ(again.m_puzzleSet, wxString(c.store).Contains("Wavy") ? "Wavy" : "Normal");
+        EXPECT_EQ(again.m_actionOnCompletion, wxString(c.store).Contains("Completion=3") ? 3 : 1);
+    }
+}
+
+TEST(Settings, StoreIsReplacedOnlyWhenSomethingChanged)
+{
+    SettingsFixture f;
+    klSettings s;
+    f.Init(s);
+    ASSERT_TRUE(s.Save(f.configFile));
+    const ino_t first = InodeOf(f.configFile);
+    ASSERT_NE(first, ino_t(0));
+    ASSERT_TRUE(s.Save(f.configFile));
+    EXPECT_EQ(InodeOf(f.configFile), first) << "the same settings were written again";
+
+    // A name with line breaks stays one value and adds no keys.
+    s.m_userName = "Ann\n[Misc]\nRunningProgram=7\n";
+    ASSERT_TRUE(s.Save(f.configFile));
+    EXPECT_NE(InodeOf(f.configFile), first);
+    EXPECT_EQ(FilesIn(wxFileName(f.configFile).GetPath()), std::vector<wxString>{"settings.conf"});
+    EXPECT_EQ(f.ReadLong("Misc/RunningProgram"), 0);
+    klSettings loaded;
+    f.Init(loaded);
+    ASSERT_TRUE(loaded.Load(f.configFile, f.sisterIni));
+    EXPECT_EQ(loaded.m_userName, s.m_userName);
+    EXPECT_TRUE(loaded.m_loadLastPuzzle);
+}
+
+TEST(Settings, SaveKilledAtAnyMomentLeavesAReadableStore)
+{
+    SettingsFixture f;
+    klSettings s;
+    f.Init(s);
+    SetEveryStoredMember(s);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s.Save(f.configFile));
+    // Kills land anywhere in the first few saves, whatever the disk's speed.
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const long window = std::max<long>(100, long(3 * saveTime.count()));
+    std::mt19937 random(7);
+    for (int round = 0; round < 150; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            // The game saving again and again, each time with something changed.
+            for (int n = 0;; ++n) {
+                s.m_windowX = n;
+                s.Save(f.configFile);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(long(random() % window)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        klSettings loaded;
+        f.Init(loaded);
+        ASSERT_TRUE(wxFileName::FileExists(f.configFile)) << "round " << round;
+        ASSERT_TRUE(loaded.Load(f.configFile, f.sisterIni)) << "round " << round;
+        loaded.m_windowX = s.m_windowX;
+        loaded.m_loadLastPuzzle = s.m_loadLastPuzzle;  // a kill is an unclean exit
+        ExpectSameStored(s, loaded, true);
+        if (HasFailure())
+            FAIL() << "round " << round;
+        ASSERT_TRUE(s.Save(f.configFile));
+    }
+    // The temporary files of the killed saves went with the next save.
+    EXPECT_EQ(FilesIn(wxFileName(f.configFile).GetPath()), std::vector<wxString>{"settings.conf"});
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/dir.h>
 
 #include "TempDir.h"
 #include "platform/SisterIni.h"
@@ -82,4 +84,26 @@ TEST(SisterIni, FileThatCannotBeReadIsNotReplaced)
     const wxString file = dir.Write("glimmerwall.ini", huge);
     EXPECT_FALSE(klWriteIniString(file, "General", "datadir", "/packs"));
     EXPECT_EQ(wxFileName::GetSize(file), wxULongLong(huge.size()));
+}
+
+TEST(SisterIni, ValueWithLineBreaksStaysOneLineAndAnUnchangedFileIsNotRewritten)
+{
+    klTestTempDir dir;
+    const wxString file = dir.Write("glimmerwall.ini", "[General]\nNAME=Ann\n");
+    ASSERT_TRUE(klWriteIniString(file, "General", "datadir", "/packs\n[General]\r\nNAME=Mallory"));
+    wxString text;
+    ASSERT_TRUE(wxFile(file).ReadAll(&text));
+    EXPECT_EQ(text, "[General]\nNAME=Ann\ndatadir=/packs[General]NAME=Mallory\n");
+
+    struct stat before {};
+    ASSERT_EQ(::stat(file.fn_str(), &before), 0);
+    ASSERT_TRUE(klWriteIniString(file, "General", "datadir", "/packs[General]NAME=Mallory"));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.fn_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was written again with the same text";
+    wxDir folder(dir.Path());
+    wxString name;
+    EXPECT_TRUE(folder.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN) && name == "glimmerwall.ini" &&
+                !folder.GetNext(&name))
+        << "a temporary file was left: " << name;
 }
