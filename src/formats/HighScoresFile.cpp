@@ -5,6 +5,8 @@
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
 
+#include <wx/stream.h>
+
 namespace {
 
 constexpr std::size_t MaxFileBytes = 4u * 1024 * 1024;
@@ -34,6 +36,17 @@ wxDateTime ParseDate(const std::string& text)
     if (date.ParseDate(value, &end))
         return date;
     return wxDateTime();
+}
+
+// A text cut to what the reader accepts, at the start of a UTF-8 character.
+std::string FitText(const std::string& text)
+{
+    if (text.size() <= MaxTextBytes)
+        return text;
+    std::size_t end = MaxTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
 }
 
 std::string FormatDate(const wxDateTime& date)
@@ -93,8 +106,8 @@ bool klHighScoresFile::Write(wxOutputStream& out) const
     klBinaryWriter writer(out);
     writer.WriteInt32(std::int32_t(scores.size()));
     for (const klHighScoreRecord& score : scores) {
-        writer.WriteString(score.name);
-        writer.WriteString(score.puzzle);
+        writer.WriteString(FitText(score.name));
+        writer.WriteString(FitText(score.puzzle));
         writer.WriteInt32(score.duration);
         writer.WriteInt32(score.pieces);
         writer.WriteString(FormatDate(score.date));
@@ -104,5 +117,9 @@ bool klHighScoresFile::Write(wxOutputStream& out) const
 
 bool klHighScoresFile::Save(const wxString& path) const
 {
+    // A table larger than the reader takes would be lost at the next start.
+    wxCountingOutputStream size;
+    if (!Write(size) || std::size_t(size.GetLength()) > MaxFileBytes)
+        return false;
     return klSaveFileSafely(path, [this](wxOutputStream& out) { return Write(out); });
 }

@@ -39,7 +39,10 @@ struct klHighScoresFile
     bool Read(const std::vector<std::uint8_t>& bytes);
     /// False, with no scores, when the file is missing, unreadable or damaged.
     bool Load(const wxString& path);
+    /// Writes only what Read reads: names and puzzles longer than it accepts are cut, at the start
+    /// of a UTF-8 character.
     bool Write(wxOutputStream& out) const;
-    /// Replaces the file only when every byte was written.
+    /// Replaces the file only when every byte was written; a table larger than Read accepts is
+    /// not written at all.
     bool Save(const wxString& path) const;
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-
 #include "formats/HighScoresFile.h"
+#include "formats/SafeFileOutputStream.h"
+#include "platform/Paths.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klHighScore, wxObject);
 wxIMPLEMENT_DYNAMIC_CLASS(klHighScores, wxObject);
@@ -65,6 +66,9 @@ bool klHighScores::Write(const wxString& path) const
     for (const std::unique_ptr<klHighScore>& score : m_scores)
         file.scores.push_back({TextToFile(score->m_name), TextToFile(score->m_puzzle), score->m_duration,
                                score->m_pieces, score->m_date});
+    // Scores the game cannot read are still the player's: another version may read them.
+    if (klIsRegularFile(path) && !klHighScoresFile().Load(path) && !klSetFileAside(path))
+        return false;
     return file.Save(path);
 }
 

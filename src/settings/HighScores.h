@@ -47,7 +47,9 @@ public:
     /// Replaces the table with the file's entries. False, with an empty table, when the file is
     /// missing, unreadable or damaged.
     bool Read(const wxString& path);
-    /// Replaces the file with the table; false (the old file kept) when it cannot be written.
+    /// Replaces the file with the table; false (the old file kept) when it cannot be written. A
+    /// file there that does not read is first set aside beside it (klSetFileAside), not
+    /// overwritten. Names and puzzles are cut to what the reader accepts.
     bool Write(const wxString& path) const;
 
 private:

@@ -99,3 +99,46 @@ TEST(HighScores, WriteIntoAMissingFolderFails)
     table.Add("Ann", "/p/a", 1000, wxDateTime::Today(), 12);
     EXPECT_FALSE(table.Write(folder / "no/such/hiscores.dat"));
 }
+
+TEST(HighScores, NamesLongerThanTheReaderTakesAreCutAndTheTableStillReads)
+{
+    klTestTempDir folder;
+    const wxString path = klHighScoresPath(folder.Path());
+    // A name as long as the settings file or the sister product's ini can hold, in letters of
+    // two bytes each.
+    const wxString longName(wxUniChar(0xE9), 70000);
+    klHighScores table;
+    table.Add(longName, "/p/" + wxString('x', 70000), 1000, wxDateTime::Today(), 12);
+    table.Add("Bo", "/p/b", 2000, wxDateTime::Today(), 20);
+    ASSERT_TRUE(table.Write(path));
+
+    klHighScores read;
+    ASSERT_TRUE(read.Read(path));
+    ASSERT_EQ(read.GetScores().size(), 2u);
+    const wxString name = read.GetScores()[0]->m_name;
+    EXPECT_GT(name.length(), 30000u);
+    EXPECT_EQ(name, longName.Left(name.length())) << "cut between two letters";
+    EXPECT_TRUE(read.GetScores()[0]->m_puzzle.StartsWith("/p/xxx"));
+    EXPECT_EQ(read.GetScores()[1]->m_name, "Bo");
+}
+
+TEST(HighScores, TableThatDoesNotReadIsSetAsideNotOverwritten)
+{
+    klTestTempDir folder;
+    const wxString path = klHighScoresPath(folder.Path());
+    const std::string damaged("\x05\x00\x00\x00\xff\xff", 6);
+    folder.Write("hiscores.dat", damaged);
+    klHighScores table;
+    EXPECT_FALSE(table.Read(path));
+    table.Add("Ann", "/p/a", 1000, wxDateTime::Today(), 12);
+    ASSERT_TRUE(table.Write(path));
+    ASSERT_TRUE(table.Write(path));
+
+    klHighScores read;
+    ASSERT_TRUE(read.Read(path));
+    EXPECT_EQ(Names(read), std::vector<wxString>{"Ann"});
+    wxString kept;
+    ASSERT_TRUE(wxFile(path + ".unreadable").ReadAll(&kept, wxConvISO8859_1));
+    EXPECT_EQ(kept, wxString(damaged.data(), wxConvISO8859_1, damaged.size()));
+    EXPECT_FALSE(wxFileExists(path + ".unreadable2")) << "a table that reads is replaced, not set aside";
+}
