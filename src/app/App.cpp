@@ -18,6 +18,7 @@
 #include "app/PuzzleView.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/ReportDialog.h"
 #include "frame/EventSound.h"
 #include "platform/ControlHelp.h"
@@ -35,6 +36,7 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/PictureHandlers.h"
 #include "platform/ProgramPath.h"
 #include "platform/TimeStamp.h"
 #include "platform/Translations.h"
@@ -111,7 +113,7 @@ bool klApp::OnInit()
 void klApp::InitServices()
 {
     AddImageHandler(new wxPNGHandler);
-    AddImageHandler(new wxJPEGHandler);
+    klUseGamePictureHandlers();
     AddImageHandler(new wxTIFFHandler);
     AddImageHandler(new wxPCXHandler);
 
@@ -164,7 +166,7 @@ void klApp::LoadBackgroundTile()
     }
     wxLogNull quiet;  // an undecodable tile leaves the background as it is
     wxImage tile;
-    if (klIsPictureWithinLimit(path, type) && tile.LoadFile(path, type))
+    if (klIsPictureWithinLimit(path, type, klMaxTilePixels) && tile.LoadFile(path, type))
         m_settings.m_backgroundTile = wxBitmap(tile);
 }
 
@@ -232,6 +234,8 @@ void klApp::CreateMainFrame()
 {
     if (m_settings.m_noStoredWindowPosition)
         PlaceFirstFrame();
+    else
+        FitStoredPlacement();
     m_mainFrame = new klMainFrame(
         m_docManager, nullptr, klID_MAIN_FRAME, m_settings.m_appDisplayName,
         wxPoint(m_settings.m_windowX, m_settings.m_windowY),
@@ -252,6 +256,19 @@ void klApp::PlaceFirstFrame()
     // is cut for a tray of a useful size; from then on the stored placement counts.
     const wxRect work = wxDisplay().GetClientArea();
     const wxRect frame = wxRect(0, 0, work.width * 4 / 5, work.height * 4 / 5).CentreIn(work);
+    m_settings.m_windowX = frame.x;
+    m_settings.m_windowY = frame.y;
+    m_settings.m_windowWidth = frame.width;
+    m_settings.m_windowHeight = frame.height;
+}
+
+void klApp::FitStoredPlacement()
+{
+    const wxRect stored(m_settings.m_windowX, m_settings.m_windowY, m_settings.m_windowWidth,
+                        m_settings.m_windowHeight);
+    const int display = wxDisplay::GetFromPoint(stored.GetTopLeft());
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxRect frame = klFitToWorkArea(stored, work);
     m_settings.m_windowX = frame.x;
     m_settings.m_windowY = frame.y;
     m_settings.m_windowWidth = frame.width;

@@ -100,6 +100,8 @@ private:
     void LoadHandCursor();
     void CreateMainFrame();
     void PlaceFirstFrame();
+    /// Keeps a stored placement on the screen it names, no larger than that screen.
+    void FitStoredPlacement();
     void BuildMenuBar();
     void ShowStartSplash(bool fileOnCommandLine);
     /// About shows the version on the picture; the start-up splash shows the picture alone.

@@ -149,7 +149,7 @@ void klBackgroundButton::ChooseBitmap()
     if (type == wxBITMAP_TYPE_INVALID)
         return;
     wxImage picture;
-    if (klIsPictureWithinLimit(path, type)) {
+    if (klIsPictureWithinLimit(path, type, klMaxTilePixels)) {
         wxLogNull quiet;  // the player hears about it below, once
         picture.LoadFile(path, type);
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -25,6 +26,23 @@ struct JumpingErrors
 
 void StayQuiet(j_common_ptr) {}
 
+// A progressive JPEG may repeat its scans without end, each a pass over every coefficient: a
+// few hundred kilobytes could keep the decoder busy for minutes. Real pictures have a dozen
+// scans at most; this is what hardened decoders allow, and the passes over the picture are
+// bounded too.
+constexpr int kMaxScans = 500;
+constexpr long long kMaxScanPixels = 20LL * 100 * 1000 * 1000;
+
+void CheckScans(j_common_ptr common)
+{
+    if (!common->is_decompressor)
+        return;
+    const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    const long long scans = info->input_scan_number;
+    if (scans > kMaxScans || scans * info->image_width * info->image_height > kMaxScanPixels)
+        JumpBack(common);
+}
+
 // Owns a decompressor over bytes. Every libjpeg call that can fail is made inside Run, after the
 // jump target is set; nothing with a destructor lives between the target and those calls.
 class Decompressor
@@ -36,6 +54,8 @@ public:
         m_errors.manager.error_exit = JumpBack;
         m_errors.manager.output_message = StayQuiet;
         jpeg_create_decompress(&m_info);
+        m_progress.progress_monitor = CheckScans;
+        m_info.progress = &m_progress;
         m_bytes = bytes;
         m_size = size;
     }
@@ -63,6 +83,7 @@ public:
 private:
     jpeg_decompress_struct m_info{};
     JumpingErrors m_errors{};
+    jpeg_progress_mgr m_progress{};
     const std::uint8_t* m_bytes = nullptr;
     std::size_t m_size = 0;
 };
@@ -100,34 +121,84 @@ int SmallestScale(const jpeg_decompress_struct& info, int minWidth, int minHeigh
     return scale;
 }
 
-bool Decode(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth, int minHeight,
-            klRasterImage& picture)
+bool IsCmyk(const jpeg_decompress_struct& info)
 {
-    picture = klRasterImage();
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+// libjpeg gives CMYK as it is stored. CMYK JPEGs come from print programs, which store the
+// inks inverted (0 is full ink); the colour is what the inks leave of white, as wx's own
+// decoder computes it. Writes width pixels of layout over out, which may be the row itself.
+void CmykToPixels(const std::uint8_t* cmyk, int width, klJpegLayout layout, std::uint8_t* out)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4) {
+        const unsigned k = cmyk[3];
+        auto channel = [k](unsigned ink) { return std::uint8_t(255 - ((255 - k) + k * (255 - ink) / 255)); };
+        const std::uint8_t r = channel(cmyk[0]), g = channel(cmyk[1]), b = channel(cmyk[2]);
+        if (layout == klJpegLayout::Rgb) {
+            *out++ = r;
+            *out++ = g;
+            *out++ = b;
+        } else {
+            *out++ = b;
+            *out++ = g;
+            *out++ = r;
+            *out++ = 255;
+        }
+    }
+}
+
+} // namespace
+
+bool klDecodeJpegInto(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth, int minHeight,
+                      klJpegLayout layout, const std::function<std::uint8_t*(int, int)>& allocate)
+{
     if (!bytes || size == 0)
         return false;
     Decompressor jpeg(bytes, size);
     if (!jpeg.ReadHeader())
         return false;
-    klRasterImage pixels;
-    const bool decoded = jpeg.Run([&](jpeg_decompress_struct& info) {
-        if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
-            return false;
+    const int pixelBytes = layout == klJpegLayout::Rgb ? 3 : 4;
+    std::vector<std::uint8_t> cmykRow;
+    return jpeg.Run([&](jpeg_decompress_struct& info) {
         if ((long long)info.image_width * info.image_height > maxPixels)
             return false;
-        info.out_color_space = JCS_EXT_BGRA;
+        const bool cmyk = IsCmyk(info);
+        info.out_color_space = cmyk ? JCS_CMYK : layout == klJpegLayout::Rgb ? JCS_RGB : JCS_EXT_BGRA;
         info.scale_num = static_cast<unsigned>(SmallestScale(info, minWidth, minHeight));
         info.scale_denom = kScaleDenominator;
-        if (!jpeg_start_decompress(&info) || info.output_components != 4)
+        if (!jpeg_start_decompress(&info) || info.output_components != (cmyk ? 4 : pixelBytes))
             return false;
-        pixels.Resize(int(info.output_width), int(info.output_height));
+        const int width = int(info.output_width);
+        std::uint8_t* pixels = allocate(width, int(info.output_height));
+        if (!pixels)
+            return false;
+        if (cmyk && layout == klJpegLayout::Rgb)
+            cmykRow.resize(std::size_t(width) * 4);
+        const std::size_t stride = std::size_t(width) * pixelBytes;
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.Row(int(info.output_scanline)));
-            jpeg_read_scanlines(&info, &row, 1);
+            std::uint8_t* out = pixels + stride * info.output_scanline;
+            JSAMPROW row = cmykRow.empty() ? out : cmykRow.data();
+            if (jpeg_read_scanlines(&info, &row, 1) == 1 && cmyk)
+                CmykToPixels(row, width, layout, out);
         }
         jpeg_finish_decompress(&info);
         return true;
     });
+}
+
+namespace {
+
+bool Decode(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth, int minHeight,
+            klRasterImage& picture)
+{
+    picture = klRasterImage();
+    klRasterImage pixels;
+    const bool decoded =
+        klDecodeJpegInto(bytes, size, maxPixels, minWidth, minHeight, klJpegLayout::Bgra, [&pixels](int w, int h) {
+            pixels.Resize(w, h);
+            return reinterpret_cast<std::uint8_t*>(pixels.Row(0));
+        });
     if (decoded)
         picture = std::move(pixels);
     return decoded;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "raster/RasterImage.h"
 
@@ -13,11 +14,21 @@
 bool klReadJpegSize(const std::uint8_t* bytes, std::size_t size, int& width, int& height);
 
 /// Decodes the JPEG into picture. False, with picture left empty, when the data is not a JPEG the
-/// decoder can read, when its colours are stored as CMYK (which it cannot turn into RGB), or when
-/// it holds more than maxPixels pixels (checked before any pixel is allocated). Damage that the
-/// decoder can recover from (a truncated file) gives the pixels it could read, as other viewers
-/// show them.
+/// decoder can read, when it holds more than maxPixels pixels (checked before any pixel is
+/// allocated), or when it asks for more work than any real picture does (a progressive JPEG
+/// that repeats its scans). CMYK colours are turned into RGB. Damage that the decoder can
+/// recover from (a truncated file) gives the pixels it could read, as other viewers show them.
+/// Nothing is printed.
 bool klDecodeJpeg(const std::uint8_t* bytes, std::size_t size, long long maxPixels, klRasterImage& picture);
+
+/// How decoded pixels are laid out: blue, green, red, alpha (a raster pixel), or red, green, blue
+/// (a wxImage's data).
+enum class klJpegLayout { Bgra, Rgb };
+
+/// Decodes as klDecodeJpegAtLeast does into the rows of a buffer that allocate(width, height)
+/// returns (rows of width pixels one after the other; null refuses the picture).
+bool klDecodeJpegInto(const std::uint8_t* bytes, std::size_t size, long long maxPixels, int minWidth, int minHeight,
+                      klJpegLayout layout, const std::function<std::uint8_t*(int, int)>& allocate);
 
 /// Decodes the JPEG as klDecodeJpeg does, but at the smallest of the decoder's reduced scales
 /// (1/8, 2/8, ... 8/8 of its size) that still gives at least minWidth x minHeight pixels, or at

@@ -130,11 +130,51 @@ bool Jpeg(Bytes& b, int& width, int& height)
     return false;
 }
 
-bool Gif(Bytes& b, int& width, int& height)
+// Skips the sub-blocks that follow a GIF extension or frame header; false when the file ends first.
+bool SkipGifSubBlocks(Bytes& b, std::uint64_t& at)
 {
-    if (!(b.Starts("GIF87a") || b.Starts("GIF89a")) || !b.Has(6, 4))
+    while (b.Has(at, 1)) {
+        const std::uint32_t length = b.U8(at);
+        at += 1 + length;
+        if (length == 0)
+            return true;
+    }
+    return false;
+}
+
+std::uint64_t GifColourTableBytes(std::uint32_t flags)
+{
+    return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+}
+
+// The decoder holds every frame at the frame's own size, whatever the screen declares: the
+// pixels counted are those of all frames, read from each frame's header. A file that ends
+// early counts the frames it has.
+bool Gif(Bytes& b, int& width, int& height, long long& pixels)
+{
+    if (!(b.Starts("GIF87a") || b.Starts("GIF89a")) || !b.Has(6, 7))
         return false;
-    return Store(b.Le16(6), b.Le16(8), width, height);
+    if (!Store(b.Le16(6), b.Le16(8), width, height))
+        return false;
+    pixels = 0;
+    std::uint64_t at = 13 + GifColourTableBytes(b.U8(10));
+    while (b.Has(at, 1)) {
+        const std::uint32_t block = b.U8(at);
+        if (block == 0x2C) {
+            if (!b.Has(at + 1, 9))
+                break;
+            pixels += (long long)b.Le16(at + 5) * b.Le16(at + 7);
+            at += 10 + GifColourTableBytes(b.U8(at + 9)) + 1;  // and the code size
+        } else if (block == 0x21) {
+            at += 2;
+        } else {
+            break;  // the trailer, or bytes the decoder stops at too
+        }
+        if (!SkipGifSubBlocks(b, at))
+            break;
+    }
+    pixels = std::max(pixels, (long long)width * height);
+    return true;
 }
 
 bool Bmp(Bytes& b, int& width, int& height)
@@ -147,11 +187,17 @@ bool Bmp(Bytes& b, int& width, int& height)
     return Store(std::int32_t(b.Le32(18)), h < 0 ? -h : h, width, height);
 }
 
+// A line of each colour plane holds bytesPerLine bytes; the decoder takes a row of the picture
+// from it, so a line too short for the width would be read past its end.
 bool Pcx(Bytes& b, int& width, int& height)
 {
-    if (!b.Has(0, 12) || b.U8(0) != 0x0A)
+    if (!b.Has(0, 68) || b.U8(0) != 0x0A)
         return false;
-    return Store((long long)b.Le16(8) - b.Le16(4) + 1, (long long)b.Le16(10) - b.Le16(6) + 1, width, height);
+    const long long w = (long long)b.Le16(8) - b.Le16(4) + 1, h = (long long)b.Le16(10) - b.Le16(6) + 1;
+    const long long bitsPerPixel = b.U8(3), bytesPerLine = b.Le16(66);
+    if (bytesPerLine * 8 < w * bitsPerPixel)
+        return false;
+    return Store(w, h, width, height);
 }
 
 bool Tiff(Bytes& b, int& width, int& height)
@@ -182,30 +228,59 @@ bool Tiff(Bytes& b, int& width, int& height)
     return Store(w, h, width, height);
 }
 
-bool SizeFrom(Source& source, int imageType, int& width, int& height)
+// The size, and how many pixels decoding it takes (more than width x height for a GIF whose
+// frames are larger than its screen).
+bool SizeFrom(Source& source, int imageType, int& width, int& height, long long& pixels)
 {
     Bytes b(source);
+    bool known = false;
     switch (imageType) {
     case 1:
-        return Bmp(b, width, height);
+        known = Bmp(b, width, height);
+        break;
     case 11:
-        return Tiff(b, width, height);
+        known = Tiff(b, width, height);
+        break;
     case 13:
-        return Gif(b, width, height);
+        return Gif(b, width, height, pixels);
     case 15:
-        return Png(b, width, height);
+        known = Png(b, width, height);
+        break;
     case 17:
-        return Jpeg(b, width, height);
+        known = Jpeg(b, width, height);
+        break;
     case 21:
-        return Pcx(b, width, height);
+        known = Pcx(b, width, height);
+        break;
     default:
         return false;
     }
+    pixels = (long long)width * height;
+    return known;
 }
 
-bool IsWithinLimit(int width, int height, long long maxPixels)
+bool SizeFrom(Source& source, int imageType, int& width, int& height)
 {
-    return (long long)width * height <= maxPixels;
+    long long pixels = 0;
+    return SizeFrom(source, imageType, width, height, pixels);
+}
+
+bool IsWithinLimit(Source& source, int imageType, long long maxPixels)
+{
+    int width = 0, height = 0;
+    long long pixels = 0;
+    return SizeFrom(source, imageType, width, height, pixels) && pixels <= maxPixels;
+}
+
+template <class Read>
+bool WithFile(const wxString& path, Read read)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!wxFileExists(path) || !file.Open(path))
+        return false;
+    FileSource source(file);
+    return read(source);
 }
 
 } // namespace
@@ -218,22 +293,16 @@ bool klPictureSizeFromHeader(const std::vector<std::uint8_t>& bytes, int imageTy
 
 bool klReadPictureSize(const wxString& path, int imageType, int& width, int& height)
 {
-    wxLogNull quiet;
-    wxFile file;
-    if (!wxFileExists(path) || !file.Open(path))
-        return false;
-    FileSource source(file);
-    return SizeFrom(source, imageType, width, height);
+    return WithFile(path, [&](Source& source) { return SizeFrom(source, imageType, width, height); });
 }
 
 bool klIsPictureWithinLimit(const wxString& path, int imageType, long long maxPixels)
 {
-    int width = 0, height = 0;
-    return klReadPictureSize(path, imageType, width, height) && IsWithinLimit(width, height, maxPixels);
+    return WithFile(path, [&](Source& source) { return IsWithinLimit(source, imageType, maxPixels); });
 }
 
 bool klIsPictureWithinLimit(const std::vector<std::uint8_t>& bytes, int imageType, long long maxPixels)
 {
-    int width = 0, height = 0;
-    return klPictureSizeFromHeader(bytes, imageType, width, height) && IsWithinLimit(width, height, maxPixels);
+    MemorySource source(bytes);
+    return IsWithinLimit(source, imageType, maxPixels);
 }

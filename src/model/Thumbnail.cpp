@@ -50,14 +50,15 @@ bool DeclaredSize(const klImageDataBlock& picture, wxSize& size)
 }
 
 /// Decodes the stored picture. A JPEG is decoded at the decoder's smallest scale that keeps at
-/// least least pixels; other types, and JPEGs that decoder refuses (CMYK colours), as the game
-/// decodes them, at their own size after the game's size limit.
+/// least least pixels; other types as the game decodes them, at their own size after the game's
+/// size limit.
 bool DecodePicture(const klImageDataBlock& picture, const wxSize& least, wxImage& image)
 {
-    klRasterImage decoded;
-    if (picture.type == klImageData::kJpeg &&
-        klDecodeJpegAtLeast(picture.bytes.data(), picture.bytes.size(), klMaxPicturePixels, least.x, least.y,
-                            decoded)) {
+    if (picture.type == klImageData::kJpeg) {
+        klRasterImage decoded;
+        if (!klDecodeJpegAtLeast(picture.bytes.data(), picture.bytes.size(), klMaxPicturePixels, least.x, least.y,
+                                 decoded))
+            return false;
         image = klImageFromRaster(decoded);
         return image.IsOk();
     }

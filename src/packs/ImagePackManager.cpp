@@ -27,6 +27,11 @@ namespace {
 
 /// Thumbnails are small; anything larger is not one and is not written.
 constexpr std::size_t kMaxThumbnailBytes = 16u * 1024 * 1024;
+/// A pack's thumbnails are stored once each, so unpacking writes about as much as the pack holds.
+/// An index may name one stored thumbnail many times over: what is written stops at a few times
+/// the pack's own size.
+constexpr std::uint64_t kUnpackFactor = 2;
+constexpr std::uint64_t kUnpackAllowance = 1024 * 1024;
 const char* const kPackSection = "*pack*";
 
 /// The index beside a data file: the same name with ".gwi", in the case the data file uses.
@@ -72,15 +77,9 @@ private:
     bool m_ok = false;
 };
 
-/// A line of gwdata.ini: a value with a line break would add keys of its own.
 wxString IniValue(const std::string& bytes)
 {
-    wxString value;
-    for (wxUniChar c : klDecodeSisterText(bytes)) {
-        if (c >= ' ')
-            value += c;
-    }
-    return value;
+    return klIniValue(klDecodeSisterText(bytes));
 }
 
 wxString PictureFileName(const klPackImageEntry& picture)
@@ -94,11 +93,19 @@ bool WriteBytes(wxFile& file, const wxString& text)
     return file.Write(utf8.data(), utf8.length()) == utf8.length();
 }
 
-bool WriteThumbnail(klPackDataFile& data, const klPackImageEntry& picture, const wxString& target)
+/// Writes the thumbnail when it fits in what is left to unpack (bytesLeft, which it takes from).
+/// False when it cannot be read or written; bytesLeft is 0 afterwards when it did not fit.
+bool WriteThumbnail(klPackDataFile& data, const klPackImageEntry& picture, const wxString& target,
+                    std::uint64_t& bytesLeft)
 {
     std::vector<std::uint8_t> bytes;
     if (!data.ReadPicture(picture.id, klPackPicturePart::Thumbnail, bytes, kMaxThumbnailBytes))
         return false;
+    if (bytes.size() >= bytesLeft) {
+        bytesLeft = 0;
+        return false;
+    }
+    bytesLeft -= bytes.size();
     wxFile out;
     if (!out.Create(target, true))
         return false;
@@ -132,6 +139,10 @@ bool UnpackThumbnails(const wxString& dataFile, const wxString& folder, const st
     OpenDataFile data(dataFile);
     if (!data.IsOk() || !ReadIndexOf(dataFile, index))
         return false;
+    const wxULongLong packSize = wxFileName::GetSize(dataFile);
+    if (packSize == wxInvalidSize)
+        return false;
+    std::uint64_t bytesLeft = packSize.GetValue() * kUnpackFactor + kUnpackAllowance;
     wxFile ini;
     if (!ini.Create(folder + wxFILE_SEP_PATH + "gwdata.ini", true))
         return false;
@@ -151,8 +162,11 @@ bool UnpackThumbnails(const wxString& dataFile, const wxString& folder, const st
             text << "desc=" << IniValue(picture.description) << "\n";
         text << "\n";
         ok = ok && WriteBytes(ini, text);
-        // A picture whose thumbnail cannot be read is left out; its section stays.
-        WriteThumbnail(*data, picture, folder + wxFILE_SEP_PATH + PictureFileName(picture) + ".jpg");
+        // A picture whose thumbnail cannot be read is left out; its section stays. A pack that
+        // would unpack to far more than it holds is refused as a whole.
+        WriteThumbnail(*data, picture, folder + wxFILE_SEP_PATH + PictureFileName(picture) + ".jpg", bytesLeft);
+        if (bytesLeft == 0)
+            return false;
         pictureDone();
     }
     return ini.Close() && ok;

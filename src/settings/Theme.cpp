@@ -33,6 +33,9 @@ constexpr wxFileOffset g_maxThemeFileBytes = 64 * 1024;
 // Theme pictures are tiles and frame parts, never whole photographs of huge size.
 constexpr wxFileOffset g_maxPictureBytes = 64 * 1024 * 1024;
 constexpr long long g_maxPicturePixels = 40LL * 1000 * 1000;
+// All the pictures of a theme together: the same large picture named in every slot is held
+// once per slot.
+constexpr long long g_maxThemePixels = 50LL * 1000 * 1000;
 
 // A picture name from the theme file, made relative to the theme's folder, or empty when it would
 // leave that folder.
@@ -96,11 +99,12 @@ bool klTheme::Load(const wxString& path)
         return false;
 
     const wxString folder = wxFileName(path).GetPath();
+    long long pixelsLeft = g_maxThemePixels;
     for (int slot = 0; slot < SlotCount; ++slot) {
         wxString value;
         if (!config->Read(wxString("/Bitmaps/") + g_slotKeys[slot], &value) || value == "none")
             continue;
-        if (!LoadSlot(slot, folder, value)) {
+        if (!LoadSlot(slot, folder, value, pixelsLeft)) {
             const wxString relative = ContainedRelativeName(value);
             const wxString shown = relative.empty() ? value : folder + "/" + relative;
             klShowMessage(wxString::Format(_("Sorry, could not load theme bitmap %s"), shown),
@@ -112,7 +116,7 @@ bool klTheme::Load(const wxString& path)
     return true;
 }
 
-bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
+bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value, long long& pixelsLeft)
 {
     const wxString relative = ContainedRelativeName(value);
     const wxBitmapType type = klImageTypeFromName(relative);
@@ -124,7 +128,8 @@ bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
     if (!ReadSmallFile(full, g_maxPictureBytes, bytes))
         return false;
     const auto* data = static_cast<const std::uint8_t*>(bytes.GetData());
-    if (!klIsPictureWithinLimit(std::vector<std::uint8_t>(data, data + bytes.GetDataLen()), type, g_maxPicturePixels))
+    if (!klIsPictureWithinLimit(std::vector<std::uint8_t>(data, data + bytes.GetDataLen()), type,
+                                std::min(g_maxPicturePixels, pixelsLeft)))
         return false;
     wxMemoryInputStream stream(bytes.GetData(), bytes.GetDataLen());
     wxLogNull quiet;
@@ -132,6 +137,7 @@ bool klTheme::LoadSlot(int slot, const wxString& folder, const wxString& value)
     if (!image.LoadFile(stream, type) || !image.IsOk())
         return false;
 
+    pixelsLeft -= (long long)image.GetWidth() * image.GetHeight();
     m_fileNames[slot] = value;
     m_bitmaps[slot] = klRasterFromImage(image);
     const bool isCorner = slot >= TopLeftCorner;

@@ -40,7 +40,8 @@ public:
     static const char* GetSlotKey(int slot);
 
     /// Reads a theme file. False without a message when the file or its name is missing; a slot
-    /// picture that does not load is reported to the player and leaves the theme empty.
+    /// picture that does not load, or that would take the theme's pictures together past what a
+    /// theme may hold, is reported to the player and leaves the theme empty.
     bool Load(const wxString& path);
     void Clear();
 
@@ -60,7 +61,8 @@ public:
     const wxString& GetPath() const { return m_path; }
 
 private:
-    bool LoadSlot(int slot, const wxString& folder, const wxString& value);
+    /// pixelsLeft: what the theme's pictures may still hold; the slot's picture is taken from it.
+    bool LoadSlot(int slot, const wxString& folder, const wxString& value, long long& pixelsLeft);
     void TileStrip(klRasterImage& dest, int slot, const klRect& strip, const klRect& clip) const;
     void DrawCorner(klRasterImage& dest, int slot, int x, int y, const klRect& clip) const;
 

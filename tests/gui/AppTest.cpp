@@ -8,6 +8,7 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
+#include "../unit/CraftedPictures.h"
 #include "../unit/LogRecorder.h"
 #include "GameTest.h"
 #include "app/App.h"
@@ -81,6 +82,49 @@ TEST_F(AppStart, FirstWindowTakesMostOfTheDesktopAndLaterOnesOpenWhereTheyWere)
     ASSERT_TRUE(StopGame());
     ASSERT_TRUE(StartGame());
     EXPECT_EQ(Frame().GetRect(), placed);
+}
+
+TEST_F(AppStart, HandEditedSettingsWithAbsurdValuesStartTheGameOnTheScreen)
+{
+    // A line without a key, a group written twice and a window larger than any screen: wx's
+    // debug checks fail the test if they are reached.
+    wxFileName::Mkdir(wxFileName(GetSettingsFile()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFile(GetSettingsFile(), wxFile::write)
+        .Write("=x\n[Windows]\nWindowX=10\nWindowY=10\n[Misc]\nFrameStatus=1\n"
+               "[Windows]\nWindowWidth=100000\nWindowHeight=100000\n");
+    ASSERT_TRUE(StartGame());
+    const int display = wxDisplay::GetFromWindow(&Frame());
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    EXPECT_LE(Frame().GetSize().x, work.width);
+    EXPECT_LE(Frame().GetSize().y, work.height);
+    ASSERT_TRUE(StopGame());
+
+    std::unique_ptr<wxFileConfig> stored = ReadSettingsFile();
+    EXPECT_LE(stored->ReadLong("Windows/WindowWidth", -1), work.width);
+    EXPECT_LE(stored->ReadLong("Windows/WindowHeight", -1), work.height);
+    EXPECT_GT(stored->ReadLong("Windows/WindowHeight", -1), 0);
+}
+
+TEST_F(AppStart, BackgroundTileLargerThanATileIsLeftUndecoded)
+{
+    const struct {
+        int width, height;
+        bool loaded;
+    } cases[] = {{400, 300, true}, {5000, 4000, false}};
+    for (const auto& c : cases) {
+        const wxString tile = m_folder + wxString::Format("/tile%d.png", c.width);
+        const std::vector<std::uint8_t> png = crafted::BlackPng(c.width, c.height);
+        wxFile(tile, wxFile::write).Write(png.data(), png.size());
+        wxFileName::Mkdir(wxFileName(GetSettingsFile()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFile(GetSettingsFile(), wxFile::write).Write("[Style]\nBackgroundStyle=Bitmap\nBackgroundBitmap=" + tile + "\n");
+        ASSERT_TRUE(StartGame());
+        const wxBitmap& shown = App().GetSettings().m_backgroundTile;
+        EXPECT_EQ(shown.IsOk(), c.loaded) << c.width;
+        if (c.loaded) {
+            EXPECT_EQ(shown.GetSize(), wxSize(c.width, c.height));
+        }
+        ASSERT_TRUE(StopGame());
+    }
 }
 
 TEST_F(AppStart, SecondStartKeepsWhatTheFirstSavedAndCopiesNoSamples)

@@ -9,12 +9,14 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/wfstream.h>
 
 #include "../unit/TempDir.h"
 #include "GameTest.h"
 #include "app/App.h"
 #include "browser/PuzzleBrowserDialog.h"
 #include "formats/FileBytes.h"
+#include "formats/PackIndex.h"
 #include "frame/MainFrame.h"
 #include "settings/Settings.h"
 #include "model/Puzzle.h"
@@ -287,6 +289,35 @@ TEST(PackUnpacking, DamagedAndHostilePacksAreLeftOutAndTheRestUnpacked)
     packs.ExtractNewPacks(folder);
     EXPECT_FALSE(wxFileName::FileExists(sea + "/Cliffs.jpg"));
     EXPECT_TRUE(wxFileName::FileExists(folder + "/Escape/Harbour.jpg"));
+}
+
+TEST(PackUnpacking, PackNamingOneThumbnailThousandsOfTimesIsNotUnpacked)
+{
+    klTestTempDir root;
+    const wxString folder = root / "packs";
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    MakePack(folder, "echo001.gwj", "Echo");
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(klReadFileBytes(folder + "/echo001.gwi", klPackIndex::kMaxFileBytes, bytes), klFileBytesResult::Ok);
+    klPackIndex index;
+    ASSERT_TRUE(klReadPackIndex(bytes.data(), bytes.size(), index));
+    // Every entry unpacks the same stored thumbnail under a name of its own.
+    const klPackImageEntry first = index.pictures[0];
+    for (int i = 0; i < 3000; ++i) {
+        klPackImageEntry echo = first;
+        echo.name = wxString::Format("Echo%d", i).ToStdString();
+        index.pictures.push_back(echo);
+    }
+    {
+        wxFileOutputStream out(folder + "/echo001.gwi");
+        ASSERT_TRUE(klWritePackIndex(index, out) && out.Close());
+    }
+
+    klSettings settings;
+    klImagePackManager packs(settings);
+    EXPECT_FALSE(packs.ExtractNewPacks(folder));
+    EXPECT_EQ(Entries(folder), (std::vector<wxString>{"echo001.gwi", "echo001.gwj"}))
+        << "what it unpacked went with it";
 }
 
 TEST(PackUnpacking, FullSizePictureIsFoundOnlyForAThumbnailOfAPack)

@@ -1,12 +1,12 @@
 // Small hostile files that declare gigabytes of pixels, pieces or bytes: each is refused quickly,
 // with the game's own words, before the memory is spent.
+#include "ChildProcess.h"
 #include "CraftedPictures.h"
 #include "PeakMemory.h"
 #include "PuzzleFixture.h"
 #include "SamplePuzzleFile.h"
 #include "TempDir.h"
 
-#include "formats/BinaryWriter.h"
 #include "formats/PuzzleFile.h"
 #include "library/PuzzleSet.h"
 #include "library/PuzzleSets.h"
@@ -21,10 +21,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 
@@ -49,40 +46,6 @@ std::vector<wxString> OpenPuzzle(const wxString& path, std::size_t& growth)
     EXPECT_FALSE(klOpenPuzzleFile(path, random, nullptr, nullptr, fixture::Options(nullptr), orders));
     growth = peak.GetGrowth();
     return messages.GetTexts();
-}
-
-std::vector<std::uint8_t> TemplateBytes(const std::vector<std::uint8_t>& png)
-{
-    wxMemoryOutputStream out;
-    klBinaryWriter writer(out);
-    writer.WriteString("PUZZLE TEMPLATE");
-    writer.WriteDouble(1.03);
-    writer.WriteInt32(1);
-    writer.WriteInt32(15);
-    writer.WriteInt32(std::int32_t(png.size()));
-    writer.WriteBytes(png);
-    return sample::BytesOf(out);
-}
-
-/// Runs a program to its end: its exit status (-1 when it did not exit), and in maxResident the
-/// most memory it held.
-int RunMeasured(std::vector<std::string> arguments, std::size_t& maxResident)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
-        return -1;
-    maxResident = std::size_t(usage.ru_maxrss) * 1024;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
@@ -182,7 +145,7 @@ TEST(HostileFiles, PicturesAreSizedBeforeTheyAreDecodedOnEveryPath)
     const std::vector<std::uint8_t> huge = crafted::BlackPng(12000, 10000);
 
     {
-        WriteAll(temp.File("huge.klt"), TemplateBytes(huge));
+        WriteAll(temp.File("huge.klt"), sample::TemplateBytes(huge, 15));
         klMessageCatcher messages;
         const klPeakMemory peak;
         klPuzzleTemplateDocument document;
@@ -297,7 +260,7 @@ TEST(HostileFiles, MessagesNameTheFileThePlayerOpenedNotItsTemporaryCopy)
 
     // A template whose picture is smaller than one piece.
     const wxString templatePath = temp.File("tiny.klt");
-    WriteAll(templatePath, TemplateBytes(sample::Png(10, 10)));
+    WriteAll(templatePath, sample::TemplateBytes(sample::Png(10, 10), 15));
     const std::unique_ptr<klEdgeSet> edgeSet = fixture::MakeEdgeSet(temp, 20);
     klMessageCatcher messages;
     klRandom random;

@@ -1,8 +1,11 @@
 // JPEGs decoded straight into raster pixels must look exactly as the general picture path shows
 // them, and whatever this decoder cannot take must be refused so that the general path can.
+#include "CraftedPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/imagjpeg.h>
 #include <wx/mstream.h>
 
 #include <cstdio>
@@ -36,14 +39,16 @@ Bytes EncodeJpeg(const wxImage& image)
 
 klRasterImage DecodeWithWx(const Bytes& bytes)
 {
+    // wx's own handler: the game puts its decoder behind wxImage's JPEG loading.
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxImage image;
-    EXPECT_TRUE(image.LoadFile(in, wxBITMAP_TYPE_JPEG));
+    wxJPEGHandler wx;
+    EXPECT_TRUE(wx.LoadFile(&image, in, false));
     return klRasterFromImage(image);
 }
 
 /// A JPEG of the given colour space written by libjpeg itself: one grey channel, as scanners
-/// write them, or CMYK, as print shops do (whose colours libjpeg-turbo cannot give).
+/// write them, or CMYK, as print shops do (which libjpeg-turbo gives as they are stored).
 Bytes EncodeWithLibjpeg(int width, int height, int components, J_COLOR_SPACE space)
 {
     jpeg_compress_struct info{};
@@ -82,7 +87,8 @@ TEST(JpegDecoder, GivesTheSamePixelsAsTheGeneralPath)
         Bytes bytes;
         int width, height;
     } cases[] = {{"colour", EncodeJpeg(Gradient(37, 21)), 37, 21},
-                 {"grey", EncodeWithLibjpeg(33, 17, 1, JCS_GRAYSCALE), 33, 17}};
+                 {"grey", EncodeWithLibjpeg(33, 17, 1, JCS_GRAYSCALE), 33, 17},
+                 {"CMYK", EncodeWithLibjpeg(19, 11, 4, JCS_CMYK), 19, 11}};
     for (const auto& c : cases) {
         const Bytes& bytes = c.bytes;
         int width = 0, height = 0;
@@ -120,7 +126,9 @@ TEST(JpegDecoder, RefusesWhatItCannotDecode)
         {"a PNG", png, 1000000},
         {"the header cut short", Bytes(good.begin(), good.begin() + 40), 1000000},
         {"more pixels than allowed", good, 40 * 30 - 1},
-        {"CMYK colours", EncodeWithLibjpeg(8, 8, 4, JCS_CMYK), 1000000},
+        {"a progressive JPEG repeating its scans", crafted::ProgressiveJpeg(256, 256, 600), 1000000},
+        {"a progressive JPEG passing over its pixels too often", crafted::ProgressiveJpeg(4096, 4096, 200),
+         100000000},
     };
     for (const auto& c : cases) {
         klRasterImage decoded(2, 2);

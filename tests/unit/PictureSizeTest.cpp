@@ -86,3 +86,36 @@ TEST(PictureSize, FileSizeIsFoundWhereverTheFormatKeepsIt)
         }
     }
 }
+
+TEST(PictureSize, EveryGifFrameAndEveryPcxLineIsCheckedBeforeDecoding)
+{
+    const std::vector<std::uint8_t> largeFrame = crafted::GifWithFrame(1, 1, 20000, 20000);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        wxBitmapType type;
+        bool sizeKnown;
+        bool withinLimit;
+    } cases[] = {
+        {"GIF frame as large as its screen", crafted::GifWithFrame(300, 200, 300, 200), wxBITMAP_TYPE_GIF, true, true},
+        {"GIF frame far larger than its screen", largeFrame, wxBITMAP_TYPE_GIF, true, false},
+        {"GIF frame cut short after its header", std::vector<std::uint8_t>(largeFrame.begin(), largeFrame.begin() + 30),
+         wxBITMAP_TYPE_GIF, true, false},
+        {"PCX lines as wide as the picture", crafted::Pcx(300, 2, 300), wxBITMAP_TYPE_PCX, true, true},
+        {"PCX lines shorter than the picture", crafted::Pcx(300, 2, 10), wxBITMAP_TYPE_PCX, false, false},
+    };
+    for (const auto& c : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(klPictureSizeFromHeader(c.bytes, c.type, width, height), c.sizeKnown) << c.name;
+        EXPECT_EQ(klIsPictureWithinLimit(c.bytes, c.type), c.withinLimit) << c.name;
+    }
+    // Many frames count together.
+    std::vector<std::uint8_t> frames = crafted::GifWithFrame(8000, 8000, 8000, 8000);
+    const std::vector<std::uint8_t> frame(frames.begin() + 19, frames.end() - 1);
+    frames.pop_back();
+    for (int i = 0; i < 2; ++i)
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    frames.push_back(0x3B);
+    EXPECT_TRUE(klIsPictureWithinLimit(crafted::GifWithFrame(8000, 8000, 8000, 8000), wxBITMAP_TYPE_GIF));
+    EXPECT_FALSE(klIsPictureWithinLimit(frames, wxBITMAP_TYPE_GIF));
+}

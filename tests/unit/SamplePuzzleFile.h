@@ -2,6 +2,7 @@
 // A small but complete puzzle file for the format tests: 3 x 2 pieces of 20 pixels on both
 // trays, two pieces connected, a real PNG picture and an edge set with a toothed edge.
 
+#include "formats/BinaryWriter.h"
 #include "formats/PuzzleFile.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,20 @@ inline std::vector<std::uint8_t> BytesOf(const wxMemoryOutputStream& out)
     std::vector<std::uint8_t> bytes(out.GetSize());
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+/// A template file (".klt") holding picture, of image type.
+inline std::vector<std::uint8_t> TemplateBytes(const std::vector<std::uint8_t>& picture, std::int32_t type)
+{
+    wxMemoryOutputStream out;
+    klBinaryWriter writer(out);
+    writer.WriteString("PUZZLE TEMPLATE");
+    writer.WriteDouble(1.03);
+    writer.WriteInt32(1);
+    writer.WriteInt32(type);
+    writer.WriteInt32(std::int32_t(picture.size()));
+    writer.WriteBytes(picture);
+    return BytesOf(out);
 }
 
 inline std::vector<std::uint8_t> Png(int width, int height)

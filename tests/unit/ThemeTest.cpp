@@ -1,5 +1,7 @@
 #include "settings/Theme.h"
 
+#include "CraftedPictures.h"
+
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -243,5 +245,31 @@ TEST(Theme, EveryInstalledThemeLoadsWithAFullFrame)
         EXPECT_FALSE(theme.GetName().empty()) << file;
         for (int slot = 0; slot < klTheme::SlotCount; ++slot)
             EXPECT_FALSE(theme.GetBitmap(slot).IsEmpty()) << file << " " << klTheme::GetSlotKey(slot);
+    }
+}
+
+TEST(Theme, OnePictureInManySlotsCountsOncePerSlotTowardsWhatAThemeHolds)
+{
+    ThemeFolder folder;
+    // 25 megapixels in a few kilobytes: one slot may hold it, a theme not three times over.
+    const std::vector<std::uint8_t> large = crafted::BlackPng(5000, 5000);
+    wxFFile(folder.Path("large.png"), "wb").Write(large.data(), large.size());
+    const struct {
+        const char* slots;
+        bool loaded;
+    } cases[] = {
+        {"Background=large.png\nLeftEdge=large.png\n", true},
+        {"Background=large.png\nLeftEdge=large.png\nTopEdge=large.png\nTopLeftCorner=large.png\n", false},
+    };
+    for (const auto& c : cases) {
+        klMessageCatcher catcher;
+        klTheme theme;
+        EXPECT_EQ(theme.Load(folder.WriteText("large.thi", std::string("[Theme]\nname=Large\n[Bitmaps]\n") + c.slots)),
+                  c.loaded)
+            << c.slots;
+        EXPECT_EQ(catcher.GetTexts(), c.loaded ? std::vector<wxString>()
+                                               : std::vector<wxString>{"Sorry, could not load theme bitmap " +
+                                                                       folder.Path("large.png")})
+            << c.slots;
     }
 }

@@ -4,6 +4,8 @@
 #include <wx/init.h>
 #include <wx/image.h>
 
+#include "platform/PictureHandlers.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
     if (!wx.IsOk())
         return 2;
     wxInitAllImageHandlers();
+    klUseGamePictureHandlers();
     return RUN_ALL_TESTS();
 }

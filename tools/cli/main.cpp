@@ -5,6 +5,7 @@
 #include "cli/CliArguments.h"
 #include "formats/PuzzleFile.h"
 #include "formats/PuzzleFileJson.h"
+#include "platform/PictureHandlers.h"
 
 #include <cstdio>
 #include <string>
@@ -68,7 +69,11 @@ int main(int argc, char** argv)
         std::fputs("mosaiko-cli: cannot start the wx library\n", stderr);
         return Failed;
     }
+    // A file manager reads one line of stderr from the thumbnailer; wx's debug checks, with their
+    // call stacks, are for the tests to find.
+    wxSetAssertHandler(nullptr);
     wxInitAllImageHandlers();
+    klUseGamePictureHandlers();
     klCliArguments args;
     if (!args.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
         std::fprintf(stderr, "mosaiko-cli: %s\nTry \"mosaiko-cli --help\".\n", args.GetError().c_str());
