@@ -18,6 +18,7 @@
 #include <wx/treectrl.h>
 #include <wx/wfstream.h>
 
+#include "../unit/CraftedPictures.h"
 #include "../unit/TempDir.h"
 #include "browser/FileBrowserCache.h"
 #include "browser/FileBrowserDialog.h"
@@ -303,16 +304,29 @@ TEST_F(FileBrowserTest, ReplacedPictureReloadsIntoTheSameCacheItem)
 
 TEST_F(FileBrowserTest, DamagedPictureClearsThePreview)
 {
+    const auto bytes = [](const std::vector<std::uint8_t>& picture) { return std::string(picture.begin(), picture.end()); };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"damaged.png", "not a picture"},
+        // A progressive JPEG that repeats its scans: the preview is refused, not decoded for minutes.
+        {"scans.jpg", bytes(crafted::ProgressiveJpeg(4096, 4096, 2000))},
+        {"frame.gif", bytes(crafted::GifWithFrame(1, 1, 20000, 20000))},
+        {"lines.pcx", bytes(crafted::Pcx(4000, 4000, 10))},
+    };
     const wxString good = WriteFilled(m_temp, "good.png", {20, 20}, *wxRED);
-    const wxString damaged = m_temp.Write("damaged.png", "not a picture");
     wxFileBrowserWindow* browser = MakeBrowser();
     browser->AddPlugin(new wxFileBrowserPluginImage);
-    Select(browser, good);
-    Select(browser, damaged);
-    EXPECT_EQ(browser->GetFilePath(), damaged);
-    EXPECT_TRUE(browser->GetPreviewWindow()->GetFileName().empty());
-    EXPECT_TRUE(BoundsOf(Preview(browser), *wxRED).IsEmpty());
-    EXPECT_EQ(browser->GetCache()->Find(damaged), nullptr);
+    for (const auto& c : cases) {
+        const wxString damaged = m_temp.Write(c.name, c.bytes);
+        Select(browser, good);
+        Select(browser, damaged);
+        EXPECT_EQ(browser->GetFilePath(), damaged);
+        EXPECT_TRUE(browser->GetPreviewWindow()->GetFileName().empty()) << c.name;
+        EXPECT_TRUE(BoundsOf(Preview(browser), *wxRED).IsEmpty()) << c.name;
+        EXPECT_EQ(browser->GetCache()->Find(damaged), nullptr) << c.name;
+    }
 }
 
 TEST_F(FileBrowserTest, FileTypesMatchRegardlessOfCase)

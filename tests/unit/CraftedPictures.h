@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <jpeglib.h>
 #include <wx/mstream.h>
 #include <wx/zstream.h>
 
@@ -155,6 +159,38 @@ inline Bytes Pcx(std::uint32_t width, std::uint32_t height, std::uint32_t bytesP
     for (int i = 0; i < 256; ++i)
         b.insert(b.end(), {std::uint8_t(i), std::uint8_t(255 - i), 7});
     return b;
+}
+
+/// A JPEG written by libjpeg itself in the colour space given (grey as scanners write it, CMYK
+/// as print programs do), whose sample i of row row is sample(i, row).
+inline Bytes LibjpegJpeg(int width, int height, int components, J_COLOR_SPACE space,
+                         const std::function<std::uint8_t(std::size_t, unsigned)>& sample)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(components));
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = JSAMPLE(sample(i, info.next_scanline));
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
 }
 
 /// Writes bits most significant first, as JPEG's entropy-coded data holds them.

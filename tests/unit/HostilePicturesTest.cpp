@@ -6,45 +6,16 @@
 #include "PuzzleFixture.h"
 #include "SamplePuzzleFile.h"
 
-#include <cstdlib>
-#include <cstdio>
-
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
 
 namespace {
 
-/// A CMYK JPEG of flat colour, stored with the Adobe marker as print programs write it.
+/// A CMYK JPEG of flat colour, as print programs write it.
 std::vector<std::uint8_t> CmykJpeg(int width, int height, const std::uint8_t (&cmyk)[4])
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, JCS_CMYK);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row;
-    for (int x = 0; x < width; ++x)
-        row.insert(row.end(), cmyk, cmyk + 4);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return crafted::LibjpegJpeg(width, height, 4, JCS_CMYK, [&cmyk](std::size_t i, unsigned) { return cmyk[i % 4]; });
 }
 
 std::vector<wxString> LinesOf(const wxString& path)

@@ -47,35 +47,11 @@ klRasterImage DecodeWithWx(const Bytes& bytes)
     return klRasterFromImage(image);
 }
 
-/// A JPEG of the given colour space written by libjpeg itself: one grey channel, as scanners
-/// write them, or CMYK, as print shops do (which libjpeg-turbo gives as they are stored).
+/// A JPEG of the given colour space written by libjpeg itself, in a pattern of all sample values.
 Bytes EncodeWithLibjpeg(int width, int height, int components, J_COLOR_SPACE space)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(components));
-    while (info.next_scanline < info.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = JSAMPLE((i * 7 + info.next_scanline * 13) % 256);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return crafted::LibjpegJpeg(width, height, components, space,
+                                [](std::size_t i, unsigned row) { return std::uint8_t((i * 7 + row * 13) % 256); });
 }
 
 } // namespace
