@@ -64,26 +64,24 @@ bool GroupName(const wxString& text, wxString& name)
     return false;
 }
 
-// The group as wx finds it: a path whose empty and "." parts are skipped and whose ".." goes up,
-// compared without regard to case. The root is "".
-wxString GroupKey(const wxString& name)
+// Which group a header names, as wx finds it: its parser goes to "/" + name, where "." and ".."
+// and empty parts are resolved and names compared in wx's own way. A store holding only groups
+// tells the path of the group every header leads to, spelt as the first header spelt it.
+class GroupFinder
 {
-    std::vector<wxString> parts;
-    for (const wxString& part : wxSplit(name, '/', '\0')) {
-        if (part.empty() || part == ".")
-            continue;
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-            continue;
-        }
-        parts.push_back(part.Lower());
+public:
+    GroupFinder() : m_groups(m_empty, wxConvUTF8) {}
+    wxString Find(const wxString& name)
+    {
+        m_groups.SetPath("/" + name);
+        return m_groups.GetPath();
     }
-    wxString key;
-    for (const wxString& part : parts)
-        key << '/' << part;
-    return key;
-}
+
+private:
+    static constexpr char kNothing[1] = "";
+    wxMemoryInputStream m_empty{kNothing, 0};
+    wxFileConfig m_groups;
+};
 
 // An entry line whose key, up to the first "=" not escaped, is empty once blanks and escapes
 // are taken away.
@@ -102,18 +100,20 @@ bool HasEmptyKey(const wxString& text)
 // The text with the bad lines left out and each group's lines gathered under its first header.
 wxString CleanConfigText(const wxString& text)
 {
+    wxLogNull quiet;  // a header going above the root is only logged
     struct Group {
         wxString header;
         wxString lines;
     };
     std::vector<Group> groups(1);  // the first one is the root, without a header
-    std::map<wxString, std::size_t> byKey{{wxString(), 0}};
+    std::map<wxString, std::size_t> byPath{{wxString(), 0}};
+    GroupFinder finder;
     std::size_t current = 0;
     for (const wxString& line : SplitLines(text)) {
         const wxString parsed = ParsedPart(line);
         wxString name;
         if (!parsed.empty() && parsed[0] == '[' && GroupName(parsed, name)) {
-            const auto found = byKey.emplace(GroupKey(name), groups.size());
+            const auto found = byPath.emplace(finder.Find(name), groups.size());
             if (found.second)
                 groups.push_back({line, wxString()});
             current = found.first->second;
