@@ -65,8 +65,8 @@ bool GroupName(const wxString& text, wxString& name)
 }
 
 // Which group a header names, as wx finds it: its parser goes to "/" + name, where "." and ".."
-// and empty parts are resolved and names compared in wx's own way. A store holding only groups
-// tells the path of the group every header leads to, spelt as the first header spelt it.
+// and empty parts are resolved, and compares group names without regard to case. A store
+// holding only groups resolves the path the way the parser does.
 class GroupFinder
 {
 public:
@@ -74,7 +74,7 @@ public:
     wxString Find(const wxString& name)
     {
         m_groups.SetPath("/" + name);
-        return m_groups.GetPath();
+        return m_groups.GetPath().Lower();
     }
 
 private:

@@ -316,13 +316,15 @@ TEST_F(FileBrowserTest, DamagedPictureClearsThePreview)
         {"lines.pcx", bytes(crafted::Pcx(4000, 4000, 10))},
     };
     const wxString good = WriteFilled(m_temp, "good.png", {20, 20}, *wxRED);
+    for (const auto& c : cases)
+        m_temp.Write(c.name, c.bytes);
     wxFileBrowserWindow* browser = MakeBrowser();
     browser->AddPlugin(new wxFileBrowserPluginImage);
     for (const auto& c : cases) {
-        const wxString damaged = m_temp.Write(c.name, c.bytes);
+        const wxString damaged = m_temp / c.name;
         Select(browser, good);
         Select(browser, damaged);
-        EXPECT_EQ(browser->GetFilePath(), damaged);
+        EXPECT_EQ(browser->GetFilePath(), damaged) << c.name;
         EXPECT_TRUE(browser->GetPreviewWindow()->GetFileName().empty()) << c.name;
         EXPECT_TRUE(BoundsOf(Preview(browser), *wxRED).IsEmpty()) << c.name;
         EXPECT_EQ(browser->GetCache()->Find(damaged), nullptr) << c.name;

@@ -18,6 +18,7 @@
 
 #include "GameTest.h"
 #include "app/App.h"
+#include "platform/PictureHandlers.h"
 
 // Defines wxGetApp() for the game's code; the game object itself is made by each test.
 wxIMPLEMENT_APP_NO_MAIN(klApp);
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitAllImageHandlers();
+    // As the game decodes them, also in tests that make no game object.
+    klUseGamePictureHandlers();
     wxSetAssertHandler(FailOnAssert);
     wxLog::SetActiveTarget(new wxLogStderr);
     UnexpectedDialogs unexpected;
