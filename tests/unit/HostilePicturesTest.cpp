@@ -30,7 +30,8 @@ std::vector<wxString> LinesOf(const wxString& path)
 
 TEST(HostilePictures, ThumbnailerRefusesOrDrawsEachInLittleMemoryWithOneLineAtMost)
 {
-    constexpr std::size_t kLittleMemory = std::size_t(256) << 20;
+    // Well under what the bombs below asked for (gigabytes), with room for the sanitizers.
+    constexpr std::size_t kLittleMemory = std::size_t(512) << 20;
     // Red, as print programs store it: inks inverted, no cyan and no black.
     const std::uint8_t red[4] = {255, 0, 0, 255};
     const struct {
