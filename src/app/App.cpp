@@ -16,6 +16,7 @@
 #include "app/DocManager.h"
 #include "formats/PictureSize.h"
 #include "app/PuzzleView.h"
+#include "app/RecoveryOffer.h"
 #include "app/Samples.h"
 #include "app/SplashScreen.h"
 #include "app/WindowPlacement.h"
@@ -292,6 +293,8 @@ void klApp::BuildMenuBar()
 
 void klApp::OpenFirstDocument(const klCommandLine& commandLine)
 {
+    if (klOfferRecovery(*m_docManager, m_settings, klGetRecoveryDir()))
+        return;
     switch (commandLine.kind) {
     case klStartFileKind::Puzzle:
         m_docManager->CreateDocument(commandLine.file, wxDOC_SILENT);

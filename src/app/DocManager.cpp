@@ -2,11 +2,14 @@
 
 #include <wx/filename.h>
 
+#include "platform/Paths.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(klDocManager, wxDocManager);
 
 void klDocManager::AddFileToHistory(const wxString& file)
 {
     wxFileName absolute(file);
     absolute.MakeAbsolute();
-    wxDocManager::AddFileToHistory(absolute.GetFullPath());
+    if (!absolute.GetFullPath().StartsWith(klGetRecoveryDir() + "/"))
+        wxDocManager::AddFileToHistory(absolute.GetFullPath());
 }

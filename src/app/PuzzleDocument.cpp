@@ -17,10 +17,12 @@
 #include "model/NewPuzzle.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzleIO.h"
+#include "model/RecoveryKeeper.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 #include "play/StopWatch.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/TimeStamp.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(klPuzzleDocument, wxDocument);
@@ -51,7 +53,10 @@ klCutOptions MakeCutOptions(klApp& app, klAppProgress& progress)
 
 } // namespace
 
-klPuzzleDocument::klPuzzleDocument() : m_random(std::uint32_t(std::time(nullptr)))
+klPuzzleDocument::klPuzzleDocument()
+    : m_random(std::uint32_t(std::time(nullptr))),
+      m_recovery(std::make_unique<klRecoveryKeeper>(
+          klGetRecoveryDir(), [this](klRecoverySnapshot& snapshot) { return TakeRecoverySnapshot(snapshot); }))
 {
 }
 
@@ -77,6 +82,7 @@ bool klPuzzleDocument::OnCreate(const wxString& path, long flags)
         commands->ClearCommands();
     }
     m_puzzle.reset();
+    m_recoveryBlocks.reset();
     StopClock();
     if ((flags & wxDOC_NEW) && !RunNewPuzzleFlow())
         return false;
@@ -171,6 +177,7 @@ bool klPuzzleDocument::OnOpenDocument(const wxString& path)
     klSettings& settings = app.GetSettings();
     wxBusyCursor busy;
     m_puzzle.reset();
+    m_recoveryBlocks.reset();
     klMainFrame* frame = app.GetMainFrame();
 
     app.ShowProgress(true, settings.m_appDisplayName, _("Opening puzzle...                        "));
@@ -237,7 +244,51 @@ bool klPuzzleDocument::DoSaveDocument(const wxString& path)
         return false;
     }
     settings.m_lastFile = path;
+    m_recovery->RemoveCopy();
     return true;
+}
+
+bool klPuzzleDocument::OnCloseDocument()
+{
+    m_recovery->RemoveCopy();
+    return wxDocument::OnCloseDocument();
+}
+
+void klPuzzleDocument::Modify(bool modified)
+{
+    wxDocument::Modify(modified);
+    if (modified)
+        KeepRecoveryCopy();
+}
+
+void klPuzzleDocument::KeepRecoveryCopy()
+{
+    if (wxGetApp().GetSettings().m_keepRecoveryCopy)
+        m_recovery->NoteChange();
+    else
+        m_recovery->RemoveCopy();
+}
+
+bool klPuzzleDocument::TakeRecoverySnapshot(klRecoverySnapshot& snapshot)
+{
+    auto* grid = wxDynamicCast(m_puzzle.get(), klPuzzleGrid);
+    if (!grid || !klTakeRecoverySnapshot(*grid, GetTrayOrders(), m_recoveryBlocks, snapshot))
+        return false;
+    if (grid->GetTimerMode() != klTIMER_NONE)
+        snapshot.header.elapsed = GetPlayingTime();
+    snapshot.note.puzzlePath = GetDocumentSaved() ? GetFilename() : wxString();
+    snapshot.note.name = wxFileName(GetFilename()).GetName();
+    snapshot.note.changed = std::int64_t(std::time(nullptr));
+    return true;
+}
+
+void klPuzzleDocument::ContinueFromRecovery(const klRecoveryNote& note)
+{
+    const bool saved = !note.puzzlePath.empty();
+    SetFilename(saved ? note.puzzlePath : wxGetApp().GetSettings().MakeNewPuzzleFileName(note.name), true);
+    SetDocumentSaved(saved);
+    m_recovery->TakeOverCopy();
+    Modify(true);
 }
 
 void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)

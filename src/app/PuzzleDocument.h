@@ -3,13 +3,18 @@
 // new-puzzle flow) or reads one from its puzzle file, writes it back, and keeps the commands
 // that can be undone. The trays show its pieces through the view (klPuzzleView).
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <wx/docview.h>
 
 #include "model/Puzzle.h"
 #include "model/Random.h"
 
+class klRecoveryKeeper;
+struct klRecoveryNote;
+struct klRecoverySnapshot;
 struct klTrayOrders;
 
 class klPuzzleDocument : public wxDocument
@@ -22,6 +27,11 @@ public:
     /// A new document gets its puzzle in OnCreate; nothing to do here.
     bool OnNewDocument() override { return true; }
     bool OnCreate(const wxString& path, long flags) override;
+    /// Closing, whatever the player answered about saving, ends the game cleanly: the recovery
+    /// copy goes.
+    bool OnCloseDocument() override;
+    /// Every change to the game passes here; a change also refreshes the recovery copy.
+    void Modify(bool modified) override;
     /// Keeps the last hundred commands for Undo.
     wxCommandProcessor* OnCreateCommandProcessor() override;
 
@@ -41,6 +51,13 @@ public:
     void OnTimeUp();
     /// The time played so far: the running clock's reading, else the time the puzzle has kept.
     int GetPlayingTime() const;
+    /// Something the recovery copy keeps has changed (a piece, the clock, the focus went): the
+    /// copy is written soon, when the player wants one.
+    void KeepRecoveryCopy();
+    /// The puzzle was just opened from its recovery copy: it takes back the name (and folder)
+    /// the note gives, or a new puzzle's name when it was never saved, and is modified, so
+    /// that saving writes the player's own file.
+    void ContinueFromRecovery(const klRecoveryNote& note);
 
 protected:
     /// Writes the puzzle file. The library's save around it marks the document saved to path, so
@@ -60,9 +77,15 @@ private:
     void ApplyPieceLook();
     /// Shows the pieces of a puzzle just read on their trays.
     void ShowOnTrays(const klTrayOrders& orders);
+    /// The recovery copy of the game as it is now; false when there is no puzzle on the trays.
+    bool TakeRecoverySnapshot(klRecoverySnapshot& snapshot);
 
     std::unique_ptr<klPuzzle> m_puzzle;
     klRandom m_random;
+    /// The picture and edge set of m_puzzle as the recovery copies store them, encoded once.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_recoveryBlocks;
+    /// Declared after the puzzle, so that its writing thread has stopped before the puzzle goes.
+    std::unique_ptr<klRecoveryKeeper> m_recovery;
 
     wxDECLARE_DYNAMIC_CLASS(klPuzzleDocument);
 };

@@ -61,6 +61,10 @@ klGeneralSettingsDialog::klGeneralSettingsDialog(wxWindow* parent, klSettings& s
         {2207, wxTRANSLATE("Show tooltips"), &settings.m_showToolTips,
          wxTRANSLATE("If checked, popup tooltips will be shown in dialogs."),
          wxTRANSLATE("Show popup tooltips (such as this one) in dialogs.")},
+        {2208, wxTRANSLATE("Keep a recovery copy while playing"), &settings.m_keepRecoveryCopy,
+         wxTRANSLATE("If checked, the puzzle you are playing is copied after every change, so that you can "
+                     "continue it if Mosaiko is not closed properly."),
+         wxTRANSLATE("Keep a copy of the puzzle in case Mosaiko is not closed properly.")},
     };
     for (const auto& check : checks) {
         auto* box = new wxCheckBox(this, check.id, wxGetTranslation(check.label), wxDefaultPosition, wxDefaultSize, 0,

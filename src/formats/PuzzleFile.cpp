@@ -5,6 +5,7 @@
 #include "formats/FileBytes.h"
 #include "formats/SafeFileOutputStream.h"
 
+#include <wx/mstream.h>
 #include <wx/translation.h>
 
 namespace {
@@ -110,6 +111,26 @@ bool ReadPieces(klBinaryReader& reader, const GridShape& grid, std::vector<klPie
     return true;
 }
 
+void WriteHeader(klBinaryWriter& writer, const klPuzzleHeader& header)
+{
+    writer.WriteString(klPuzzleHeader::Magic);
+    writer.WriteDouble(header.version);
+    writer.WriteInt32(header.kind);
+    writer.WriteString(header.text1);
+    writer.WriteString(header.text2);
+    writer.WriteString(header.text3);
+    for (std::int32_t value : {header.edgeEffect, header.width, header.height, header.rows, header.columns,
+                               std::int32_t(header.completed), header.timerMode, header.initialTimerMode,
+                               header.countdown, header.elapsed, std::int32_t(header.timesUp)})
+        writer.WriteInt32(value);
+}
+
+void WritePieces(klBinaryWriter& writer, const std::vector<klPieceRecord>& pieces)
+{
+    for (const klPieceRecord& piece : pieces)
+        piece.Write(writer);
+}
+
 } // namespace
 
 wxString klPuzzleFileErrorMessage(klPuzzleFileError error)
@@ -183,21 +204,33 @@ klPuzzleFileError klPuzzleFile::Load(const wxString& path)
 bool klPuzzleFile::Write(wxOutputStream& out) const
 {
     klBinaryWriter writer(out);
-    writer.WriteString(klPuzzleHeader::Magic);
-    writer.WriteDouble(header.version);
-    writer.WriteInt32(header.kind);
-    writer.WriteString(header.text1);
-    writer.WriteString(header.text2);
-    writer.WriteString(header.text3);
-    for (std::int32_t value : {header.edgeEffect, header.width, header.height, header.rows, header.columns,
-                               std::int32_t(header.completed), header.timerMode, header.initialTimerMode,
-                               header.countdown, header.elapsed, std::int32_t(header.timesUp)})
-        writer.WriteInt32(value);
+    WriteHeader(writer, header);
     picture.Write(writer);
     edges.Write(writer);
-    for (const klPieceRecord& piece : pieces)
-        piece.Write(writer);
+    WritePieces(writer, pieces);
     return writer.IsOk();
+}
+
+std::vector<std::uint8_t> klPuzzleFile::EncodeBlocks() const
+{
+    wxMemoryOutputStream out;
+    klBinaryWriter writer(out);
+    picture.Write(writer);
+    const bool stored = edges.Write(writer) && writer.IsOk();
+    std::vector<std::uint8_t> bytes(stored ? out.GetSize() : 0);
+    if (!bytes.empty())
+        out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+bool klPuzzleFile::Write(wxOutputStream& out, const klPuzzleHeader& header, const std::vector<std::uint8_t>& blocks,
+                         const std::vector<klPieceRecord>& pieces)
+{
+    klBinaryWriter writer(out);
+    WriteHeader(writer, header);
+    writer.WriteBytes(blocks);
+    WritePieces(writer, pieces);
+    return !blocks.empty() && writer.IsOk();
 }
 
 bool klPuzzleFile::Save(const wxString& path) const

@@ -83,6 +83,13 @@ struct klPuzzleFile
 
     /// False when any write failed.
     bool Write(wxOutputStream& out) const;
+    /// The picture and edge-set blocks as Write writes them; empty when they cannot be stored.
+    std::vector<std::uint8_t> EncodeBlocks() const;
+    /// Writes a puzzle file whose picture and edge-set blocks were encoded before (EncodeBlocks):
+    /// a puzzle written again and again encodes its picture once. False when any write failed
+    /// or blocks is empty.
+    static bool Write(wxOutputStream& out, const klPuzzleHeader& header, const std::vector<std::uint8_t>& blocks,
+                      const std::vector<klPieceRecord>& pieces);
     /// Replaces the file at path only when every byte was written; the old file survives a failure.
     bool Save(const wxString& path) const;
 

@@ -46,6 +46,9 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_MENU(klID_LARGE_BUTTONS, klMainFrame::OnLargeButtons)
     EVT_UPDATE_UI(klID_LARGE_BUTTONS, klMainFrame::OnUpdateLargeButtons)
     EVT_STOPWATCH_TIME_UP(klID_STOPWATCH, klMainFrame::OnTimeUp)
+    EVT_STOPWATCH_PAUSED(klID_STOPWATCH, klMainFrame::OnClockPausedOrResumed)
+    EVT_STOPWATCH_RESUMED(klID_STOPWATCH, klMainFrame::OnClockPausedOrResumed)
+    EVT_ACTIVATE(klMainFrame::OnActivate)
     EVT_MENU(klID_SHOW_SCORES, klMainFrame::OnShowScores)
     EVT_MENU(klID_HOME_PAGE, klMainFrame::OnWebLink)
     EVT_MENU(klID_GLIMMERWALL_HOME_PAGE, klMainFrame::OnWebLink)
@@ -343,6 +346,24 @@ void klMainFrame::OnTimeUp(wxStopWatchEvent&)
     auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
     if (document && m_currentTray && m_currentTray->GetPuzzle())
         document->OnTimeUp();
+}
+
+void klMainFrame::OnClockPausedOrResumed(wxStopWatchEvent& event)
+{
+    // The clock has taken the notice already; the recovery copy keeps the time it shows now.
+    if (auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument))
+        document->KeepRecoveryCopy();
+    event.Skip();
+}
+
+void klMainFrame::OnActivate(wxActivateEvent& event)
+{
+    // The player may be about to leave the game for a while: the copy takes the latest state,
+    // and the time played when the clock runs.
+    auto* document = wxDynamicCast(wxGetApp().GetCurrentDocument(), klPuzzleDocument);
+    if (!event.GetActive() && document && (document->IsModified() || IsStopWatchRunning()))
+        document->KeepRecoveryCopy();
+    event.Skip();
 }
 
 void klMainFrame::OnShowScores(wxCommandEvent&)

@@ -65,6 +65,8 @@ private:
     void OnLargeButtons(wxCommandEvent& event);
     void OnUpdateLargeButtons(wxUpdateUIEvent& event);
     void OnTimeUp(wxStopWatchEvent& event);
+    void OnClockPausedOrResumed(wxStopWatchEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnShowScores(wxCommandEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnWebLink(wxCommandEvent& event);

@@ -63,10 +63,10 @@ bool CoversEveryPiece(const klPuzzle& puzzle, const klTrayOrders& trays)
 
 } // namespace
 
-bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuzzleFile& file)
+bool klPuzzleStateToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuzzleFile& file)
 {
     file = klPuzzleFile();
-    if (!puzzle.GetEdgeSet() || !CoversEveryPiece(puzzle, trays))
+    if (!CoversEveryPiece(puzzle, trays))
         return false;
     klPuzzleHeader& header = file.header;
     header.kind = puzzle.GetKind();
@@ -84,13 +84,18 @@ bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuz
     header.countdown = puzzle.GetCountdown();
     header.elapsed = puzzle.GetElapsedTime();
     header.timesUp = puzzle.IsTimeUp();
-    file.picture = puzzle.GetPictureData().ToBlock();
-    if (!puzzle.GetEdgeSet()->ToBlock(file.edges))
-        return false;
     file.pieces.reserve(std::size_t(puzzle.GetPieceCount()));
     AppendRecords(trays.tray1, 1, file.pieces);
     AppendRecords(trays.tray2, 2, file.pieces);
     return true;
+}
+
+bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuzzleFile& file)
+{
+    if (!puzzle.GetEdgeSet() || !klPuzzleStateToFile(puzzle, trays, file))
+        return false;
+    file.picture = puzzle.GetPictureData().ToBlock();
+    return puzzle.GetEdgeSet()->ToBlock(file.edges);
 }
 
 bool klPuzzleOutlinesFromFile(klPuzzleGrid& puzzle, const klPuzzleFile& file, klPuzzleCanvas* tray1,

@@ -27,6 +27,9 @@ struct klTrayOrders
 /// The file of a puzzle whose pieces lie on the trays in the given orders. False when the edge
 /// set cannot be stored or the orders do not hold every piece of the puzzle exactly once.
 bool klPuzzleToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuzzleFile& file);
+/// The part of klPuzzleToFile that changes during play: the header and the piece records, with
+/// no picture and no edge set. False when the orders do not hold every piece exactly once.
+bool klPuzzleStateToFile(const klPuzzleGrid& puzzle, const klTrayOrders& trays, klPuzzleFile& file);
 
 /// Rebuilds a puzzle from a file that was read and checked: each piece points at tray1 or tray2
 /// as its record says, and orders receives each tray's pieces in file order. False after the

@@ -39,6 +39,11 @@ wxString klGetUserDataDir()
     return dir;
 }
 
+wxString klGetRecoveryDir()
+{
+    return klGetUserDataDir() + "/Recovery";
+}
+
 wxString klParsePicturesDir(const wxString& userDirsText, const wxString& home)
 {
     wxStringTokenizer lines(userDirsText, "\n");

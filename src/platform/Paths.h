@@ -11,6 +11,9 @@ wxString klGetSettingsFile();
 /// $XDG_DATA_HOME/mosaiko, else ~/.local/share/mosaiko: what the game writes for the player
 /// (high scores, wallpaper, reports, image packs, new puzzles). Created when missing.
 wxString klGetUserDataDir();
+/// Where the copy of the puzzle being played is kept until it ends cleanly:
+/// <user data dir>/Recovery (not created here).
+wxString klGetRecoveryDir();
 /// The user's pictures folder from the XDG user-dirs file, else the home folder.
 wxString klGetPicturesDir();
 /// Reads XDG_PICTURES_DIR from the text of a user-dirs.dirs file, with $HOME replaced by home.

@@ -276,12 +276,15 @@ void klStopWatch::SendClickNotice()
     HandleWindowEvent(event);
 }
 
-void klStopWatch::OnPausedNotice(wxStopWatchEvent&)
+// The notices go on to the game's window, which keeps the clock's state in the recovery copy.
+void klStopWatch::OnPausedNotice(wxStopWatchEvent& event)
 {
     Pause(true);
+    event.Skip();
 }
 
-void klStopWatch::OnResumedNotice(wxStopWatchEvent&)
+void klStopWatch::OnResumedNotice(wxStopWatchEvent& event)
 {
     Pause(false);
+    event.Skip();
 }

@@ -39,6 +39,7 @@ const Key kKeys[] = {
     {"Misc/ActionOnCompletion", &klSettings::m_actionOnCompletion},
     {"Misc/BrowserFilterIndex", &klSettings::m_browserFilterIndex},
     {"Misc/SaveAsJPEG", &klSettings::m_saveAsJPEG},
+    {"Misc/KeepRecoveryCopy", &klSettings::m_keepRecoveryCopy},
     {"Misc/ShowToolTips", &klSettings::m_showToolTips},
     {"AcceleratedDrawing", &klSettings::m_acceleratedDrawing},
     {"Puzzle/PieceSize", &klSettings::m_pieceSize},
@@ -127,6 +128,7 @@ klSettings::klSettings()
       m_showToolBar(true),
       m_smallToolbar(false),
       m_noStoredWindowPosition(false),
+      m_uncleanExit(false),
       m_previewSize(300),
       m_previewX(300),
       m_previewY(300),
@@ -135,6 +137,7 @@ klSettings::klSettings()
       m_browserFilterIndex(0),
       m_askedAboutPackDir(false),
       m_saveAsJPEG(true),
+      m_keepRecoveryCopy(true),
       m_actionOnCompletion(1),
       m_soundsEnabled(true),
       m_outlineColour(0, 0, 0),
@@ -171,6 +174,7 @@ void klSettings::CopyFrom(const klSettings& other)
     m_lastPuzzleEditorDir = lastPuzzleEditorDir;
 
     m_noStoredWindowPosition = other.m_noStoredWindowPosition;
+    m_uncleanExit = other.m_uncleanExit;
     m_backgroundColour = other.m_backgroundColour;
     m_backgroundTile = other.m_backgroundTile;
     m_outlineColour = other.m_outlineColour;
@@ -251,7 +255,8 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     // and reopening the puzzle it was playing might end the same way.
     long running = 0;
     config->Read(kRunningKey, &running);
-    if (running != 0)
+    m_uncleanExit = running != 0;
+    if (m_uncleanExit)
         m_loadLastPuzzle = false;
     config->Write(kRunningKey, 1L);
     klFlushConfigStore(*config);

@@ -92,6 +92,7 @@ public:
     bool m_showToolBar;
     bool m_smallToolbar;
     bool m_noStoredWindowPosition;   ///< not stored: no window position was found at load (first run)
+    bool m_uncleanExit;              ///< not stored: the last run ended without saving the settings
     int m_previewSize;
     int m_previewX;
     int m_previewY;
@@ -114,6 +115,7 @@ public:
     int m_browserFilterIndex;
     bool m_askedAboutPackDir;
     bool m_saveAsJPEG;
+    bool m_keepRecoveryCopy;         ///< a copy of the puzzle being played is written after every change
 
     // Player and reports
     wxString m_userName;

@@ -1,0 +1,288 @@
+// The recovery copy in the running game: the game killed in the middle of play offers its puzzle
+// back at the next start, as it was; clean ends remove the copy; the start after a crash asks,
+// deletes or keeps aside what it finds; changes are written at most every two seconds.
+#include <chrono>
+#include <csignal>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/fileconf.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "GameTest.h"
+#include "app/App.h"
+#include "app/DocManager.h"
+#include "app/RecoveryOffer.h"
+#include "formats/PuzzleFile.h"
+#include "formats/PuzzleFileJson.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "model/PuzzleDocument.h"
+#include "model/PuzzleGrid.h"
+#include "model/PuzzleIO.h"
+#include "model/PuzzlePiece.h"
+#include "model/RecoveryKeeper.h"
+#include "play/PuzzleCanvas.h"
+#include "play/StopWatch.h"
+
+namespace {
+
+// A copy is due within two seconds of a change; the machine may be busy.
+constexpr int kCopyWaitMs = 4000;
+
+wxPoint CellCentre(const klPuzzlePiece* piece)
+{
+    return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
+}
+
+// The puzzle as mosaiko-cli info prints it, without the time played, which goes on running.
+std::string WithoutTimePlayed(const std::string& json)
+{
+    return std::regex_replace(json, std::regex("\"elapsed\": *[0-9]+"), "\"elapsed\": -");
+}
+
+// The time played that the puzzle's "elapsed" member holds.
+long TimePlayed(const std::string& json)
+{
+    const std::size_t at = json.find("\"elapsed\":");
+    return at == std::string::npos ? -1 : std::stol(json.substr(at + 10));
+}
+
+std::string ReadText(const wxString& path)
+{
+    wxString text;
+    wxFile file;
+    if (!file.Open(path) || !file.ReadAll(&text, wxConvUTF8))
+        return std::string();
+    return std::string(text.utf8_str());
+}
+
+class RecoveryTest : public klGameTest
+{
+protected:
+    void SetUp() override
+    {
+        klGameTest::SetUp();
+        // Pieces laid out in a grid lie apart, so that the drags below find them; a timed game
+        // shows that the clock comes back too.
+        Configure({{"Puzzle/InitialLayout", "Grid"}, {"Puzzle/TimedPlayMode", "Timed play"}});
+        picture = WritePicture("Gradient.png");
+    }
+
+    wxString RecoveryDir() const { return m_folder + "/data/mosaiko/Recovery"; }
+    wxString CopyPath() const { return klRecoveryWriter::CopyPath(RecoveryDir()); }
+    wxString NotePath() const { return klRecoveryWriter::NotePath(RecoveryDir()); }
+    wxString PlayedPath() const { return m_folder + "/played.json"; }
+
+    /// Stores settings as the player (or a previous run) left them.
+    void Configure(const std::vector<std::pair<wxString, wxString>>& entries)
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(m_folder + "/config/mosaiko", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        wxFileConfig config(wxString(), wxString(), GetSettingsFile(), wxString(), wxCONFIG_USE_LOCAL_FILE);
+        for (const auto& [key, value] : entries)
+            config.Write(key, value);
+        ASSERT_TRUE(config.Flush());
+    }
+
+    static bool WaitFor(const std::function<bool()>& done, int milliseconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            PumpFor(20);
+        return done();
+    }
+
+    klPuzzleGrid& Puzzle() { return *wxDynamicCast(Document()->GetPuzzle(), klPuzzleGrid); }
+
+    /// The open puzzle as mosaiko-cli info would print its file.
+    std::string PuzzleJson()
+    {
+        klTrayOrders orders;
+        orders.tray1 = Frame().GetTray1()->GetPieces();
+        orders.tray2 = Frame().GetTray2()->GetPieces();
+        klPuzzleFile file;
+        EXPECT_TRUE(klPuzzleToFile(Puzzle(), orders, file));
+        file.header.elapsed = Document()->GetPlayingTime();  // as saving stores it
+        return klPuzzleFileToJson(file);
+    }
+
+    /// Drags pieces beside their left neighbours with the mouse until count of them snapped.
+    void SnapPieces(int count)
+    {
+        klPuzzleCanvas* tray = Frame().GetTray1();
+        Frame().Raise();
+        PumpFor(300);
+        const wxRect inside = wxRect(tray->GetClientSize()).Deflate(10);
+        wxUIActionSimulator mouse;
+        int snapped = 0;
+        const int columns = Puzzle().GetColumns();
+        for (int id = 0; id + 1 < Puzzle().GetPieceCount() && snapped < count; ++id) {
+            klPuzzlePiece* left = Puzzle().GetPiece(id);
+            klPuzzlePiece* dragged = Puzzle().GetPiece(id + 1);
+            const wxPoint place = left->GetPosition() + dragged->GetHomePosition() - left->GetHomePosition();
+            const wxPoint press = CellCentre(dragged);
+            const wxPoint release = press + place - dragged->GetPosition();
+            if ((id + 1) % columns == 0 || left->IsConnected() || dragged->IsConnected() ||
+                tray->PieceAt(press) != dragged || !inside.Contains(release) || !inside.Contains(press))
+                continue;
+            PumpFor(700);  // far from the last press in time: no double click
+            mouse.MouseMove(tray->ClientToScreen(press));
+            PumpFor(50);
+            mouse.MouseDown();
+            PumpFor(50);
+            mouse.MouseMove(tray->ClientToScreen((press + release) / 2));
+            PumpFor(50);
+            mouse.MouseMove(tray->ClientToScreen(release));
+            PumpFor(50);
+            mouse.MouseUp();
+            PumpFor(150);
+            snapped += dragged->IsConnected();
+        }
+        ASSERT_EQ(snapped, count);
+    }
+
+    /// Runs the game in a process of its own, started with startFile, lets the player snap
+    /// pieces and then kills it once the copy had its time; returns what had been played.
+    std::string PlayAndKill(const wxString& startFile)
+    {
+        wxSetEnv("MOSAIKO_TEST_PLAY_FOLDER", m_folder);
+        wxSetEnv("MOSAIKO_TEST_PLAY_FILE", startFile);
+        std::string filter = "--gtest_filter=RecoveryTest.DISABLED_PlayerSnapsPiecesUntilKilled";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        std::string self = "/proc/self/exe";
+        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+        const pid_t child = fork();
+        if (child == 0) {
+            execv(argv[0], argv);
+            _exit(127);
+        }
+        wxUnsetEnv("MOSAIKO_TEST_PLAY_FOLDER");
+        wxUnsetEnv("MOSAIKO_TEST_PLAY_FILE");
+        EXPECT_GT(child, 0);
+        int status = 0;
+        bool exited = false;
+        const bool played = WaitFor(
+            [&] {
+                exited = exited || waitpid(child, &status, WNOHANG) == child;
+                return exited || wxFileExists(PlayedPath());
+            },
+            120000);
+        if (!exited) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        EXPECT_TRUE(played && !exited) << "the player's game ended on its own";
+        return ReadText(PlayedPath());
+    }
+
+    /// The output of the companion program's "info" for a puzzle file.
+    static std::string CompanionInfo(const wxString& path)
+    {
+        const wxString command = wxString::Format("\"%s/mosaiko-cli\" info \"%s\"", MOSAIKO_BIN_DIR, path);
+        wxArrayString output, errors;
+        EXPECT_EQ(wxExecute(command, output, errors, wxEXEC_SYNC), 0);
+        std::string text;
+        for (const wxString& line : output)
+            text += std::string(line.utf8_str()) + "\n";
+        return text;
+    }
+
+    wxString picture;
+};
+
+// Run by PlayAndKill in its own process, never on its own.
+TEST_F(RecoveryTest, DISABLED_PlayerSnapsPiecesUntilKilled)
+{
+    wxString folder, startFile;
+    ASSERT_TRUE(wxGetEnv("MOSAIKO_TEST_PLAY_FOLDER", &folder) && wxGetEnv("MOSAIKO_TEST_PLAY_FILE", &startFile));
+    m_folder = folder;
+    wxSetEnv("XDG_CONFIG_HOME", m_folder + "/config");
+    wxSetEnv("XDG_DATA_HOME", m_folder + "/data");
+    ASSERT_TRUE(StartGame({startFile}));
+    ASSERT_NE(Document(), nullptr);
+    SnapPieces(3);
+    // The last drop is written within the interval; nothing else writes it sooner.
+    PumpFor(klRecoveryKeeper::kIntervalMs + 500);
+    const std::string played = PuzzleJson();
+    {
+        wxFile out(PlayedPath() + ".part", wxFile::write);
+        out.Write(played.data(), played.size());
+    }
+    ASSERT_TRUE(wxRenameFile(PlayedPath() + ".part", PlayedPath()));
+    for (;;)
+        PumpFor(1000);
+}
+
+TEST_F(RecoveryTest, KilledNewPuzzleComesBackAsPlayedAndAsksForANameOnSave)
+{
+    const std::string played = PlayAndKill(picture);
+    ASSERT_FALSE(played.empty());
+    klPuzzleFile copy;
+    ASSERT_EQ(copy.Load(CopyPath()), klPuzzleFileError::None);
+    EXPECT_GT(copy.header.elapsed, 0);
+    EXPECT_LE(copy.header.elapsed, TimePlayed(played));
+
+    klMessageCatcher yes(wxYES);
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(yes.GetMessages().size(), 1u);
+    const klMessageCatcher::Message& asked = yes.GetMessages()[0];
+    EXPECT_TRUE(asked.text.StartsWith(
+        "Mosaiko was not closed properly. Do you want to continue the puzzle you were playing?\n\nGradient\n"))
+        << asked.text;
+    EXPECT_EQ(asked.style, wxYES_NO | wxICON_QUESTION);
+
+    klPuzzleDocument* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(WithoutTimePlayed(PuzzleJson()), WithoutTimePlayed(played));
+    EXPECT_EQ(wxFileName(document->GetFilename()).GetFullName(), "Gradient.mko");
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_FALSE(document->GetDocumentSaved());
+    EXPECT_TRUE(Frame().GetTitle().Contains("Gradient")) << Frame().GetTitle();
+    // The clock goes on from the time played before the game was killed.
+    ASSERT_NE(Frame().GetStopWatch(), nullptr);
+    EXPECT_TRUE(Frame().GetStopWatch()->IsRunning());
+    EXPECT_GE(Frame().GetStopWatch()->Time(), copy.header.elapsed);
+
+    const wxString saved = m_folder + "/Continued.mko";
+    EXPECT_EQ(SaveFromMenu(saved), 1) << "a puzzle never saved asks for a name";
+    EXPECT_EQ(WithoutTimePlayed(CompanionInfo(saved)), WithoutTimePlayed(played));
+    EXPECT_FALSE(wxFileExists(CopyPath())) << "saving ends the game cleanly";
+    EXPECT_FALSE(wxFileExists(NotePath()));
+}
+
+TEST_F(RecoveryTest, KilledSavedPuzzleComesBackAndSaveWritesThePlayersFile)
+{
+    const wxString mine = m_folder + "/Mine.mko";
+    ASSERT_TRUE(StartGame({picture}));
+    EXPECT_EQ(SaveFromMenu(mine), 1);
+    ASSERT_TRUE(StopGame());
+    const std::string before = CompanionInfo(mine);
+
+    const std::string played = PlayAndKill(mine);
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(CompanionInfo(mine), before) << "the copy never touches the player's file";
+
+    klMessageCatcher yes(wxYES);
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(yes.GetMessages().size(), 1u);
+    EXPECT_TRUE(yes.GetMessages()[0].text.Contains("\n\nMine\n")) << yes.GetMessages()[0].text;
+    klPuzzleDocument* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetFilename(), mine);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(WithoutTimePlayed(PuzzleJson()), WithoutTimePlayed(played));
+    wxFileHistory* history = App().GetDocManager()->GetFileHistory();
+    for (size_t i = 0; i < history->GetCount(); ++i)
+        EXPECT_FALSE(history->GetHistoryFile(i).StartsWith(RecoveryDir())) << "the copy is no file of the player's";
+
+    EXPECT_EQ(SaveFromMenu(m_folder + "/Elsewhere.mko"), 0) << "saved to its own file without asking";
+    EXPECT_EQ(WithoutTimePlayed(CompanionInfo(mine)), WithoutTimePlayed(played));
+    EXPECT_FALSE(wxFileExists(CopyPath()));
+}
+
+} // namespace
