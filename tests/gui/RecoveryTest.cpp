@@ -1,7 +1,9 @@
 // The recovery copy in the running game: the game killed in the middle of play offers its puzzle
 // back at the next start, as it was; clean ends remove the copy; the start after a crash asks,
 // deletes or keeps aside what it finds; changes are written at most every two seconds.
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 #include <csignal>
 #include <regex>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "../unit/PuzzleFixture.h"
 #include "GameTest.h"
 #include "app/App.h"
 #include "app/DocManager.h"
@@ -41,8 +44,9 @@ wxPoint CellCentre(const klPuzzlePiece* piece)
 }
 
 // The puzzle as mosaiko-cli info prints it, without the time played, which goes on running.
-std::string WithoutTimePlayed(const std::string& json)
+std::string WithoutTimePlayed(std::string json)
 {
+    json.erase(json.find_last_not_of("\n") + 1);
     return std::regex_replace(json, std::regex("\"elapsed\": *[0-9]+"), "\"elapsed\": -");
 }
 
@@ -180,16 +184,54 @@ protected:
         return ReadText(PlayedPath());
     }
 
-    /// The output of the companion program's "info" for a puzzle file.
+    /// The output of the companion program's "info" for a puzzle file. (Not through wxExecute,
+    /// whose child handler would outlive the game object that installed it.)
     static std::string CompanionInfo(const wxString& path)
     {
-        const wxString command = wxString::Format("\"%s/mosaiko-cli\" info \"%s\"", MOSAIKO_BIN_DIR, path);
-        wxArrayString output, errors;
-        EXPECT_EQ(wxExecute(command, output, errors, wxEXEC_SYNC), 0);
+        const wxString command = wxString::Format("'%s/mosaiko-cli' info '%s'", MOSAIKO_BIN_DIR, path);
+        FILE* pipe = popen(command.fn_str(), "r");
         std::string text;
-        for (const wxString& line : output)
-            text += std::string(line.utf8_str()) + "\n";
+        char buffer[4096];
+        for (std::size_t got; pipe && (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, got);
+        EXPECT_TRUE(pipe && pclose(pipe) == 0) << command;
         return text;
+    }
+
+    /// Moves a piece a little with the mouse, through the tray's own handler: a change as the
+    /// player makes one.
+    void MoveAPiece()
+    {
+        klPuzzleCanvas* tray = Frame().GetCurrentTray();
+        const wxRect inside = wxRect(tray->GetClientSize()).Deflate(60);
+        const klPieceList& pieces = tray->GetPieces();
+        const auto movable = std::find_if(pieces.begin(), pieces.end(), [&](const klPuzzlePiece* piece) {
+            return inside.Contains(CellCentre(piece)) && tray->PieceAt(CellCentre(piece)) == piece;
+        });
+        ASSERT_NE(movable, pieces.end());
+        klPuzzlePiece* piece = *movable;
+        const wxPoint start = piece->GetPosition(), from = CellCentre(piece), to = from + wxPoint(30, 20);
+        const std::tuple<wxEventType, wxPoint, bool> steps[] = {
+            {wxEVT_LEFT_DOWN, from, true}, {wxEVT_MOTION, (from + to) / 2, true}, {wxEVT_MOTION, to, true},
+            {wxEVT_LEFT_UP, to, false}};
+        for (const auto& [type, at, down] : steps) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.SetEventObject(tray);
+            event.m_leftDown = down;
+            tray->GetEventHandler()->ProcessEvent(event);
+        }
+        ASSERT_NE(piece->GetPosition(), start);
+    }
+
+    bool CopyAppears() { return WaitFor([this] { return wxFileExists(CopyPath()) && wxFileExists(NotePath()); }, kCopyWaitMs); }
+
+    /// Answers the question whether to save the puzzle with answer.
+    void AnswerSaveQuestion(int answer)
+    {
+        g_DialogAnswer = [others = g_DialogAnswer, answer](wxDialog* dialog) {
+            return dynamic_cast<wxMessageDialog*>(dialog) ? answer : others(dialog);
+        };
     }
 
     wxString picture;
@@ -283,6 +325,159 @@ TEST_F(RecoveryTest, KilledSavedPuzzleComesBackAndSaveWritesThePlayersFile)
     EXPECT_EQ(SaveFromMenu(m_folder + "/Elsewhere.mko"), 0) << "saved to its own file without asking";
     EXPECT_EQ(WithoutTimePlayed(CompanionInfo(mine)), WithoutTimePlayed(played));
     EXPECT_FALSE(wxFileExists(CopyPath()));
+}
+
+TEST_F(RecoveryTest, CleanEndsRemoveTheCopy)
+{
+    const struct {
+        const char* end;
+        std::function<void()> make;
+        bool quits;
+    } ends[] = {
+        {"saving", [&] { EXPECT_EQ(SaveFromMenu(m_folder + "/Saved.mko"), 1); }, false},
+        {"closing without saving", [&] { SendCommand(wxID_CLOSE); }, false},
+        {"quitting without saving", [&] { EXPECT_TRUE(StopGame()); }, true},
+    };
+    AnswerSaveQuestion(wxID_NO);
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.end);
+        ASSERT_TRUE(StartGame({picture}));
+        MoveAPiece();
+        ASSERT_TRUE(CopyAppears());
+        end.make();
+        EXPECT_FALSE(wxFileExists(CopyPath()));
+        EXPECT_FALSE(wxFileExists(NotePath()));
+        if (!end.quits) {
+            ASSERT_TRUE(StopGame());
+        }
+    }
+}
+
+TEST_F(RecoveryTest, NoCopyWhenThePlayerDoesNotWantOne)
+{
+    Configure({{"Misc/KeepRecoveryCopy", "0"}});
+    ASSERT_TRUE(StartGame({picture}));
+    EXPECT_FALSE(App().GetSettings().m_keepRecoveryCopy);
+    MoveAPiece();
+    PumpFor(klRecoveryKeeper::kIntervalMs + 1000);
+    EXPECT_FALSE(wxFileExists(CopyPath()));
+    Document()->Modify(false);
+}
+
+TEST_F(RecoveryTest, LeavingTheWindowAndPausingTheClockRefreshTheCopy)
+{
+    ASSERT_TRUE(StartGame({picture}));
+    ASSERT_TRUE(CopyAppears()) << "a new puzzle is a change";
+    klStopWatch& clock = *Frame().GetStopWatch();
+    ASSERT_TRUE(clock.IsRunning());
+    const auto copiedTime = [this] {
+        klPuzzleFile copy;
+        return copy.Load(CopyPath()) == klPuzzleFileError::None ? copy.header.elapsed : -1;
+    };
+    const struct {
+        const char* event;
+        std::function<void()> make;
+    } events[] = {
+        {"the window loses the focus", [&] {
+             wxActivateEvent leaving(wxEVT_ACTIVATE, false);
+             leaving.SetEventObject(&Frame());
+             Frame().ProcessWindowEvent(leaving);
+         }},
+        {"a click pauses the clock", [&] {
+             wxMouseEvent press(wxEVT_LEFT_DOWN);
+             press.SetEventObject(&clock);
+             clock.HandleWindowEvent(press);
+             ASSERT_TRUE(clock.IsPaused());
+         }},
+    };
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.event);
+        PumpFor(klRecoveryKeeper::kIntervalMs + 200);  // the last write has had its time
+        const int before = copiedTime();
+        event.make();
+        EXPECT_TRUE(WaitFor([&] { return copiedTime() > before; }, kCopyWaitMs));
+    }
+    EXPECT_EQ(copiedTime(), clock.Time()) << "the paused clock's time";
+    Document()->Modify(false);
+}
+
+TEST_F(RecoveryTest, StartAfterACrashAsksDeletesOrKeepsAside)
+{
+    // A copy as a game killed in play leaves it.
+    ASSERT_TRUE(StartGame({picture}));
+    MoveAPiece();
+    ASSERT_TRUE(CopyAppears());
+    const std::vector<std::uint8_t> copy = fixture::ReadAll(CopyPath()), note = fixture::ReadAll(NotePath());
+    AnswerSaveQuestion(wxID_NO);
+    ASSERT_TRUE(StopGame());
+
+    const std::vector<std::uint8_t> damaged(copy.begin(), copy.begin() + copy.size() / 2);
+    const struct {
+        const char* start;
+        bool crashed;
+        bool readable;
+        int answer;
+        std::vector<wxString> told;
+        bool copyLeft;
+    } starts[] = {
+        {"after a crash, No deletes the copy", true, true, wxNO,
+         {"Mosaiko was not closed properly. Do you want to continue the puzzle you were playing?"}, false},
+        {"after a clean exit nothing is asked", false, true, wxNO, {}, true},
+        {"a copy that does not read is kept aside", true, false, wxYES,
+         {"Sorry, the puzzle you were playing when Mosaiko was last closed could not be read. Its recovery copy has "
+          "been kept as "},
+         false},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        fixture::WriteAll(CopyPath(), start.readable ? copy : damaged);
+        fixture::WriteAll(NotePath(), note);
+        Configure({{"Misc/RunningProgram", start.crashed ? "1" : "0"}});
+        klMessageCatcher answers(start.answer);
+        ASSERT_TRUE(StartGame());
+        std::vector<wxString> told = answers.GetTexts();
+        ASSERT_EQ(told.size(), start.told.size());
+        for (std::size_t i = 0; i < told.size(); ++i)
+            EXPECT_TRUE(told[i].StartsWith(start.told[i])) << told[i];
+        EXPECT_EQ(Document(), nullptr) << "no puzzle was continued";
+        EXPECT_EQ(wxFileExists(CopyPath()), start.copyLeft);
+        EXPECT_EQ(wxFileExists(NotePath()), start.copyLeft);
+        if (!start.readable) {
+            const wxString aside = told[0].AfterLast(' ').BeforeLast('.');
+            EXPECT_TRUE(aside.StartsWith(RecoveryDir() + "/unreadable-")) << aside;
+            EXPECT_EQ(fixture::ReadAll(aside), damaged);
+        }
+        ASSERT_TRUE(StopGame());
+        if (wxFileExists(CopyPath()))
+            wxRemoveFile(CopyPath());
+    }
+}
+
+TEST_F(RecoveryTest, ChangesAreWrittenWithinTheIntervalAndNeverCloserTogether)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> changes, takes;
+    {
+        klRecoveryKeeper keeper(RecoveryDir(), [&takes](klRecoverySnapshot&) {
+            takes.push_back(Clock::now());
+            return true;  // nothing to write: the copy itself is not the point here
+        });
+        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+            changes.push_back(Clock::now());
+            keeper.NoteChange();
+            PumpFor(100);
+        }
+        PumpFor(klRecoveryKeeper::kIntervalMs + 1000);
+    }
+    const auto ms = [](Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+    ASSERT_GE(takes.size(), 3u);
+    for (std::size_t i = 1; i < takes.size(); ++i)
+        EXPECT_GE(ms(takes[i] - takes[i - 1]), klRecoveryKeeper::kIntervalMs - 2) << "write " << i;
+    for (const Clock::time_point change : changes) {
+        const auto next = std::lower_bound(takes.begin(), takes.end(), change);
+        ASSERT_NE(next, takes.end()) << "a change never written";
+        EXPECT_LE(ms(*next - change), klRecoveryKeeper::kIntervalMs + 500);
+    }
 }
 
 } // namespace
