@@ -45,13 +45,19 @@ struct CutPuzzle
     }
 };
 
+// The first snapshot of the cut puzzle; false when the cut failed.
+bool TakeFirst(const CutPuzzle& cut, klEncodedBlocks& blocks, klRecoverySnapshot& snapshot)
+{
+    return cut.ok && klTakeRecoverySnapshot(cut.puzzle, cut.orders, blocks, snapshot);
+}
+
 // The game's thread: a snapshot of every piece, handed over; the thread writes in the background.
 void GameThread(benchmark::State& state, int width, int height)
 {
     CutPuzzle cut(width, height);
     klEncodedBlocks blocks;
     klRecoverySnapshot first;
-    if (!cut.ok || !klTakeRecoverySnapshot(cut.puzzle, cut.orders, blocks, first)) {
+    if (!TakeFirst(cut, blocks, first)) {
         state.SkipWithError("the puzzle could not be cut");
         return;
     }
@@ -90,7 +96,7 @@ void WholeWrite(benchmark::State& state, int width, int height)
     CutPuzzle cut(width, height);
     klEncodedBlocks blocks;
     klRecoverySnapshot snapshot;
-    if (!cut.ok || !klTakeRecoverySnapshot(cut.puzzle, cut.orders, blocks, snapshot)) {
+    if (!TakeFirst(cut, blocks, snapshot)) {
         state.SkipWithError("the puzzle could not be cut");
         return;
     }

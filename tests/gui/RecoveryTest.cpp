@@ -18,6 +18,7 @@
 
 #include "../unit/PuzzleFixture.h"
 #include "GameTest.h"
+#include "MouseDrag.h"
 #include "app/App.h"
 #include "app/DocManager.h"
 #include "app/RecoveryOffer.h"
@@ -122,7 +123,6 @@ protected:
         Frame().Raise();
         PumpFor(300);
         const wxRect inside = wxRect(tray->GetClientSize()).Deflate(10);
-        wxUIActionSimulator mouse;
         int snapped = 0;
         const int columns = Puzzle().GetColumns();
         for (int id = 0; id + 1 < Puzzle().GetPieceCount() && snapped < count; ++id) {
@@ -134,17 +134,8 @@ protected:
             if ((id + 1) % columns == 0 || left->IsConnected() || dragged->IsConnected() ||
                 tray->PieceAt(press) != dragged || !inside.Contains(release) || !inside.Contains(press))
                 continue;
-            PumpFor(700);  // far from the last press in time: no double click
-            mouse.MouseMove(tray->ClientToScreen(press));
+            klDragWithMouse(*tray, press, release);
             PumpFor(50);
-            mouse.MouseDown();
-            PumpFor(50);
-            mouse.MouseMove(tray->ClientToScreen((press + release) / 2));
-            PumpFor(50);
-            mouse.MouseMove(tray->ClientToScreen(release));
-            PumpFor(50);
-            mouse.MouseUp();
-            PumpFor(150);
             snapped += dragged->IsConnected();
         }
         ASSERT_EQ(snapped, count);

@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "MouseDrag.h"
 #include "PuzzleGameTest.h"
 #include "TestTrayHost.h"
 #include "app/App.h"
@@ -161,7 +162,6 @@ protected:
 
 TEST_F(TrayMouse, RealDragSnapsNinePixelsOffButNotTen)
 {
-    wxUIActionSimulator mouse;
     for (const int off : {10, 9}) {
         SCOPED_TRACE(off);
         klPuzzlePiece* dragged = Piece(1);
@@ -172,18 +172,7 @@ TEST_F(TrayMouse, RealDragSnapsNinePixelsOffButNotTen)
         const wxPoint target = PlaceBesideFirst() + wxPoint(off, -off / 2);
         const wxPoint release = press + target - start;
 
-        // Far enough from the last press in time that the desktop sees no double click.
-        PumpFor(700);
-        mouse.MouseMove(tray->ClientToScreen(press));
-        PumpFor(50);
-        mouse.MouseDown();
-        PumpFor(50);
-        mouse.MouseMove(tray->ClientToScreen((press + release) / 2));
-        PumpFor(50);
-        mouse.MouseMove(tray->ClientToScreen(release));
-        PumpFor(50);
-        mouse.MouseUp();
-        PumpFor(100);
+        klDragWithMouse(*tray, press, release);
 
         ASSERT_FALSE(tray->IsDragging());
         const bool snaps = off < 10;
