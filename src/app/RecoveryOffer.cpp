@@ -7,8 +7,8 @@
 
 #include "formats/PuzzleFile.h"
 #include "formats/RecoveryNote.h"
-#include "frame/Settings.h"
-#include "model/PuzzleDocument.h"
+#include "settings/Settings.h"
+#include "app/PuzzleDocument.h"
 #include "model/RecoveryWriter.h"
 #include "platform/MessageBox.h"
 

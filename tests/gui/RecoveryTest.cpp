@@ -26,7 +26,7 @@
 #include "formats/PuzzleFileJson.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
-#include "model/PuzzleDocument.h"
+#include "app/PuzzleDocument.h"
 #include "model/PuzzleGrid.h"
 #include "model/PuzzleIO.h"
 #include "model/PuzzlePiece.h"
