@@ -215,7 +215,7 @@ void klPuzzleDocument::ShowOnTrays(const klTrayOrders& orders)
     for (const auto& [tray, pieces] : trays) {
         tray->SetPuzzle(m_puzzle.get());
         tray->SetZOrder(*pieces);
-        tray->UpdateBackingBitmap(tray->GetClientArea(), true);
+        tray->StartTable();
         tray->Refresh();
     }
     frame->SetCurrentTray(frame->GetTray1());

@@ -53,7 +53,7 @@ bool klPuzzleView::OnCreate(wxDocument* doc, long)
     if (puzzle)
         trays[0]->FillFromPuzzle(*puzzle);
     for (klPuzzleCanvas* tray : trays)
-        tray->UpdateBackingBitmap(tray->GetClientArea(), true);
+        tray->StartTable();
     m_mainFrame->SetCurrentTray(trays[0]);
     return true;
 }

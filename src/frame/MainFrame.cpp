@@ -1,6 +1,11 @@
 #include "frame/MainFrame.h"
 
+#include <cmath>
+#include <iterator>
+
+#include <wx/accel.h>
 #include <wx/html/helpctrl.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "app/App.h"
@@ -75,6 +80,8 @@ wxBEGIN_EVENT_TABLE(klMainFrame, wxDocParentFrame)
     EVT_MENU(klID_AUTO_ARRANGE, klMainFrame::OnTrayCommand)
     EVT_MENU(klID_FIND_LOST_PIECES, klMainFrame::OnTrayCommand)
     EVT_MENU_RANGE(klID_GATHER_EDGE_PIECES, klID_SPREAD_OUT, klMainFrame::OnTrayCommand)
+    EVT_MENU_RANGE(klID_ZOOM_IN, klID_ACTUAL_SIZE, klMainFrame::OnTrayCommand)
+    EVT_UPDATE_UI_RANGE(klID_ZOOM_IN, klID_ACTUAL_SIZE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_AUTOCOMPLETE, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_RESTART, klMainFrame::OnUpdateTrayCommand)
     EVT_UPDATE_UI(klID_SHOW_EDGE, klMainFrame::OnUpdateTrayCommand)
@@ -97,6 +104,15 @@ klMainFrame::klMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id,
 {
     if (wxGetApp().GetSettings().m_showToolBar)
         BuildToolBar();
+    CreateStatusBar();
+    // The menus' Ctrl+Plus needs Shift on many keyboards; Ctrl+= is the same key without it. GTK
+    // matches no menu key with Shift and a digit, so Ctrl+Shift+0 comes here too, as the digit or
+    // as what Shift makes of it.
+    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, '=', klID_ZOOM_IN},
+                                 {wxACCEL_CTRL | wxACCEL_SHIFT, '0', klID_ACTUAL_SIZE},
+                                 {wxACCEL_CTRL | wxACCEL_SHIFT, ')', klID_ACTUAL_SIZE}};
+    SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
+    Bind(klEVT_TRAY_VIEW, &klMainFrame::OnTrayView, this);
 }
 
 bool klMainFrame::ProcessEvent(wxEvent& event)
@@ -152,6 +168,22 @@ void klMainFrame::SetCurrentTray(klPuzzleCanvas* tray)
         previous->Hide();
     tray->SetFocus();
     FitTrays();
+    ShowZoom();
+}
+
+void klMainFrame::ShowZoom()
+{
+    wxStatusBar* status = GetStatusBar();
+    if (!status || !m_currentTray)
+        return;
+    const int percent = int(std::lround(m_currentTray->GetView().GetZoom() * 100));
+    status->SetStatusText(m_currentTray->GetPuzzle() ? wxString::Format(_("Zoom %d %%"), percent) : wxString());
+}
+
+void klMainFrame::OnTrayView(wxCommandEvent& event)
+{
+    if (event.GetEventObject() == m_currentTray)
+        ShowZoom();
 }
 
 void klMainFrame::FitTrays()

@@ -55,6 +55,9 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
     void ShowOtherTray();
+    /// The status bar shows the shown tray's zoom while a puzzle is open.
+    void ShowZoom();
+    void OnTrayView(wxCommandEvent& event);
     void OnShowTray(wxCommandEvent& event);
     void OnUpdateShowTray(wxUpdateUIEvent& event);
     void OnToggleTray(wxCommandEvent& event);

@@ -85,6 +85,16 @@ wxMenu* MakeArrangeMenu()
                      Normal(klID_SPREAD_OUT, wxTRANSLATE("Spread &Out\tCtrl+D"))});
 }
 
+// The View menu and both pop-up menus zoom the shown tray alike. Ctrl+= zooms in too, for the
+// keyboards where the plus sign needs Shift (the main frame's accelerators).
+void AppendZoomItems(wxMenu* menu)
+{
+    AppendItems(menu, {Normal(klID_ZOOM_IN, wxTRANSLATE("Zoom &In\tCtrl++")),
+                       Normal(klID_ZOOM_OUT, wxTRANSLATE("Zoom &Out\tCtrl+-")),
+                       Normal(klID_ZOOM_TO_FIT, wxTRANSLATE("Zoom to &Fit\tCtrl+0")),
+                       Normal(klID_ACTUAL_SIZE, wxTRANSLATE("&Actual Size\tCtrl+Shift+0"))});
+}
+
 void AppendSubMenu(wxMenu* menu, int id, const char* label, wxMenu* subMenu)
 {
     menu->Append(id, wxGetTranslation(label), subMenu, wxEmptyString);
@@ -124,10 +134,12 @@ wxMenu* MakeEditMenu()
 
 wxMenu* MakeViewMenu()
 {
-    return MakeMenu({Check(klID_SHOW_TRAY1, wxTRANSLATE("Show Tray &1\tCtrl+1")),
-                     Check(klID_SHOW_TRAY2, wxTRANSLATE("Show Tray &2\tCtrl+2")),
-                     Normal(klID_TOGGLE_TRAY, wxTRANSLATE("&Toggle Tray\tSpace")),
-                     separator,
+    wxMenu* menu = MakeMenu({Check(klID_SHOW_TRAY1, wxTRANSLATE("Show Tray &1\tCtrl+1")),
+                             Check(klID_SHOW_TRAY2, wxTRANSLATE("Show Tray &2\tCtrl+2")),
+                             Normal(klID_TOGGLE_TRAY, wxTRANSLATE("&Toggle Tray\tSpace")),
+                             separator});
+    AppendZoomItems(menu);
+    AppendItems(menu, {separator,
                      Check(klID_FULL_SCREEN, wxTRANSLATE("Show &Full Screen\tCtrl+G")),
                      Check(klID_SHOW_TOOLBAR, wxTRANSLATE("Show Tool&bar")),
                      Check(klID_LARGE_BUTTONS, wxTRANSLATE("Show &Large Buttons")),
@@ -136,6 +148,7 @@ wxMenu* MakeViewMenu()
                      Normal(klID_SHOW_SCORES, wxTRANSLATE("Show S&cores..\tCtrl+H")),
                      separator,
                      Normal(klID_SETTINGS, wxTRANSLATE("&Settings...\tCtrl+T"))});
+    return menu;
 }
 
 wxMenu* MakeWebMenu()
@@ -179,7 +192,7 @@ klMenuBarParts klBuildMenuBar()
 
 wxMenu* klBuildPieceMenu()
 {
-    return MakeMenu({WithMouseHint(Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick"))),
+    wxMenu* menu = MakeMenu({WithMouseHint(Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick"))),
                      WithMouseHint(Check(klID_PIECE_SELECT, wxTRANSLATE("&Select\tCtrl+LClick"))),
                      Normal(klID_SELECT_ALL, wxTRANSLATE("Select &All\tCtrl+A")),
                      Normal(klID_UNSELECT_ALL, wxTRANSLATE("&Unselect All")),
@@ -190,10 +203,13 @@ wxMenu* klBuildPieceMenu()
                      separator,
                      Normal(klID_PIECE_TO_FRONT, wxTRANSLATE("Bring to &Front")),
                      Normal(klID_PIECE_TO_BACK, wxTRANSLATE("Send to &Back")),
-                     separator,
-                     Check(klID_FULL_SCREEN, wxTRANSLATE("Show F&ull Screen\tCtrl+G")),
-                     separator,
-                     Normal(klID_PUZZLE_SETTINGS, wxTRANSLATE("Puzzle S&ettings..."))});
+                     separator});
+    AppendZoomItems(menu);
+    AppendItems(menu, {separator,
+                       Check(klID_FULL_SCREEN, wxTRANSLATE("Show F&ull Screen\tCtrl+G")),
+                       separator,
+                       Normal(klID_PUZZLE_SETTINGS, wxTRANSLATE("Puzzle S&ettings..."))});
+    return menu;
 }
 
 wxMenu* klBuildBackgroundMenu()
@@ -202,6 +218,8 @@ wxMenu* klBuildBackgroundMenu()
                              Normal(klID_UNSELECT_ALL, wxTRANSLATE("&Unselect All"))});
     AppendSubMenu(menu, klID_SHOW_EDGE, wxTRANSLATE("Show &Edge"), MakeEdgeMenu(true));
     AppendSubMenu(menu, klID_ARRANGE, wxTRANSLATE("A&rrange"), MakeArrangeMenu());
+    menu->AppendSeparator();
+    AppendZoomItems(menu);
     AppendItems(menu, {separator,
                        Check(klID_FULL_SCREEN, wxTRANSLATE("Show F&ull Screen\tCtrl+G")),
                        separator,

@@ -7,18 +7,23 @@
 
 #include <wx/gdicmn.h>
 
+#include "model/PuzzlePiece.h"
 #include "play/Tray.h"
 
 class klCommandHost;
 class klPieceCopies;
 class klPuzzle;
 class klPuzzleCommand;
-class klPuzzlePiece;
 
 class klDropRules
 {
 public:
-    explicit klDropRules(const klPuzzle& puzzle) : m_puzzle(puzzle) {}
+    /// A drop snaps when a neighbour lies less than snapDistance table pixels off its place (more
+    /// than the usual distance when the table is seen zoomed out).
+    explicit klDropRules(const klPuzzle& puzzle, int snapDistance = klPuzzlePiece::kSnapDistance)
+        : m_puzzle(puzzle), m_snapDistance(snapDistance)
+    {
+    }
 
     /// The pieces that move with piece: piece and its group when it is not selected; otherwise
     /// (or for no piece) also every selected piece in selection order, each with its group.
@@ -46,4 +51,5 @@ private:
     void Join(klPuzzlePiece* a, int sideOfA, klPuzzlePiece* b, klPieceCopies& copies) const;
 
     const klPuzzle& m_puzzle;
+    int m_snapDistance;
 };

@@ -1,11 +1,14 @@
 #include "play/PuzzleCanvas.h"
 
+#include "model/TableSize.h"
 #include "platform/MessageBox.h"
 #include "platform/RasterDrawing.h"
 #include "platform/TimeStamp.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayHost.h"
 #include "play/TrayOverlay.h"
+
+#include <algorithm>
 
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
@@ -22,7 +25,7 @@ wxBEGIN_EVENT_TABLE(klPuzzleCanvas, wxWindow)
 wxEND_EVENT_TABLE()
 
 klPuzzleCanvas::klPuzzleCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxWindow(parent, id, pos, size, style), m_tray(this)
+    : wxWindow(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL), m_tray(this)
 {
     // Every pixel comes from the backing image, so there is nothing to erase first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -39,6 +42,61 @@ void klPuzzleCanvas::SetPuzzle(klPuzzle* puzzle)
         m_piecesShown = false;
     }
     m_tray.SetPuzzle(puzzle);
+    if (!puzzle) {
+        // Without pieces the tray is a plain window again, scroll bars gone.
+        m_tableFollowsWindow = true;
+        FollowWindowSize();
+        GetView().ActualSize(wxPoint(0, 0));
+        m_scroll.ViewChanged(false);
+    }
+}
+
+void klPuzzleCanvas::OnMouse(wxMouseEvent& event)
+{
+    // The view stays still while pieces or the band follow the pointer.
+    if (GetPuzzle() && !IsDragging() && !m_assist.IsAutocompleteRunning() && m_scroll.OnMouse(event))
+        return;
+    if (!m_scroll.IsPanning())
+        m_mouse.OnMouse(event);
+}
+
+void klPuzzleCanvas::StartTable()
+{
+    const wxSize client = GetClientSize();
+    const klPuzzle* puzzle = GetPuzzle();
+    const wxSize table = puzzle ? klGetTableSize(*puzzle, client) : client;
+    m_tableFollowsWindow = table == client;
+    klTableView& view = GetView();
+    view.SetWindowSize(client);
+    view.SetPieceBounds(klRect());
+    // A puzzle that fits the window keeps today's tray: pieces stored outside it are lost, for
+    // Find Lost Pieces to bring back.
+    view.SetTableSize(m_tableFollowsWindow ? client : klGetTableSizeHolding(table, GetPieces()));
+    view.ActualSize(wxPoint(0, 0));
+    if (!m_tableFollowsWindow)
+        m_scroll.ZoomToFit();
+    m_scroll.ViewChanged();
+}
+
+void klPuzzleCanvas::FollowWindowSize()
+{
+    const wxSize client = GetClientSize();
+    klTableView& view = GetView();
+    view.SetWindowSize(client);
+    if (m_tableFollowsWindow)
+        view.SetTableSize(client);
+    else
+        view.SetTableSize(wxSize(std::max(view.GetTableSize().x, client.x), std::max(view.GetTableSize().y, client.y)));
+}
+
+klRect klPuzzleCanvas::ToWindow(const klRect& table) const
+{
+    const klRect window = GetView().ToWindow(table);
+    // Zoomed, a border line keeps at least one window pixel and may reach just past the pixels
+    // whose centres the rectangle holds.
+    if (GetView().GetScale().IsPlainShift())
+        return window;
+    return klRect(window.x - 1, window.y - 1, window.width + 2, window.height + 2);
 }
 
 klCommandHost* klPuzzleCanvas::GetCommandHost() const
@@ -88,9 +146,9 @@ bool klPuzzleCanvas::RedrawArea(const klRect* rect)
     if (!GetPuzzle())
         return false;
     const klRect client = GetClientArea();
-    if (!UpdateBackingBitmap(client, true, rect))
+    const klRect shown = rect ? ToWindow(*rect).Intersect(client) : client;
+    if (!UpdateBackingBitmap(client, true, &shown))
         return false;
-    const klRect shown = rect ? rect->Intersect(client) : client;
     if (!shown.IsEmpty()) {
         RefreshRect(wxRect(shown.x, shown.y, shown.width, shown.height), false);
         Update();
@@ -160,9 +218,12 @@ void klPuzzleCanvas::OnPaint(wxPaintEvent&)
 
 void klPuzzleCanvas::OnSize(wxSizeEvent& event)
 {
+    FollowWindowSize();
     // A theme's frame follows the window's edges, so a new size redraws everything.
-    if (GetPuzzle() && UpdateBackingBitmap(GetClientArea(), true))
+    if (GetPuzzle() && UpdateBackingBitmap(GetClientArea(), true)) {
+        m_scroll.ViewChanged(false);
         Refresh(false);
+    }
     event.Skip();
 }
 

@@ -2,12 +2,18 @@
 // A tray: one of the two surfaces of the main frame on which the pieces lie. It keeps a backing
 // image of everything it shows (klTray) and paints the window only from it; drawing elsewhere
 // updates the backing image, invalidates the changed rectangle and asks for an immediate repaint.
+//
+// The pieces lie on a table, in table coordinates, which the window shows through a view that
+// zooms and scrolls (klTableView). Rectangles the tray is asked to redraw are table rectangles;
+// the backing image and the overlays are in window pixels. A puzzle that fits the window lies on
+// a table of the window's size, shown at 1:1, and the table follows the window's size.
 
 #include "play/Tray.h"
 #include "play/TrayAssist.h"
 #include "play/TrayCommands.h"
 #include "play/TrayMouse.h"
 #include "play/TraySorting.h"
+#include "play/TrayScroll.h"
 
 #include <wx/window.h>
 
@@ -51,21 +57,38 @@ public:
     /// (0, 0, client width, client height).
     klRect GetClientArea() const;
 
+    /// The view through which the window shows the tray's table.
+    klTableView& GetView() { return m_tray.GetView(); }
+    const klTableView& GetView() const { return m_tray.GetView(); }
+    /// The table point a window point shows.
+    wxPoint ToTable(const wxPoint& window) const { return GetView().ToTable(window); }
+    /// The window pixels that may change when the pieces inside a table rectangle do.
+    klRect ToWindow(const klRect& table) const;
+    /// Gives the tray a table for the pieces lying on it now (a puzzle was opened): the window's
+    /// size when the puzzle fits the window, shown at 1:1; otherwise a larger table that holds
+    /// every piece, shown zoomed to fit.
+    void StartTable();
+    /// Whether the table is larger than the window's client area.
+    bool HasLargeTable() const { return !m_tableFollowsWindow; }
+    /// Moving the view: zoom, scroll bars, wheel and middle button.
+    klTrayScroll& GetScroll() { return m_scroll; }
+
     /// Takes every piece of the puzzle, row by row.
     void FillFromPuzzle(klPuzzle& puzzle) { m_tray.FillFromPuzzle(puzzle); }
     void SetZOrder(const klPieceList& pieces) { m_tray.SetZOrder(pieces); }
     /// Brings the backing image up to date (see klTray::UpdateBacking); tells the player and
     /// returns false when it cannot be allocated.
     bool UpdateBackingBitmap(const klRect& area, bool force, const klRect* clip = nullptr);
-    /// Redraws rect of the backing image (all of it for null) and shows it at once. False
-    /// without a puzzle.
+    /// Redraws what shows table rectangle rect (the whole window for null) and shows it at once.
+    /// False without a puzzle.
     bool RedrawArea(const klRect* rect = nullptr);
     /// Copies rect of the backing image (with any overlay) to dc at the same place.
     void ShowBacking(wxDC& dc, const klRect& rect);
     /// Frees the backing image (the puzzle was closed).
     void ReleaseBacking() { m_tray.ReleaseBacking(); }
 
-    /// The topmost piece whose opaque pixels contain point; null without a puzzle or piece there.
+    /// The topmost piece whose opaque pixels contain the table point; null without a puzzle or
+    /// piece there.
     klPuzzlePiece* PieceAt(const wxPoint& point) const { return m_tray.PieceAt(point); }
 
     /// Selects or unselects one piece and shows its new look at once.
@@ -97,7 +120,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnChar(wxKeyEvent& event);
-    void OnMouse(wxMouseEvent& event) { m_mouse.OnMouse(event); }
+    void OnMouse(wxMouseEvent& event);
+    /// The view's window size, and the table's when it follows the window.
+    void FollowWindowSize();
     void OnKillFocus(wxFocusEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
@@ -107,6 +132,8 @@ private:
     klTrayCommands m_commands{*this};
     klTrayAssist m_assist{*this};
     klTraySorting m_sorting{*this};
+    klTrayScroll m_scroll{*this};
+    bool m_tableFollowsWindow = true;
     klTrayOverlay* m_overlay = nullptr;
     /// The pixels of one painted rectangle when an overlay is composed over them.
     klRasterImage m_composed;

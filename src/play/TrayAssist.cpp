@@ -74,7 +74,8 @@ klTrayAssist::~klTrayAssist() = default;
 
 klArrangeRules klTrayAssist::Rules()
 {
-    return klArrangeRules(m_canvas.GetTray(), m_canvas.GetCommandHost(), m_canvas.GetClientSize(), m_random);
+    // Everything is arranged over the table, and lost means off the table.
+    return klArrangeRules(m_canvas.GetTray(), m_canvas.GetCommandHost(), m_canvas.GetView().GetTableSize(), m_random);
 }
 
 bool klTrayAssist::HasPieces() const
@@ -161,7 +162,7 @@ bool klTrayAssist::StartAutocomplete()
         other->UnselectAll();
     m_autocomplete = std::make_unique<klAutocomplete>(*m_canvas.GetPuzzle(), host, &m_canvas,
                                                       [this](klPuzzleCommand* command) { m_canvas.Submit(command); });
-    m_autocomplete->Start(m_canvas.GetClientSize(), m_random);
+    m_autocomplete->Start(m_canvas.GetView().GetTableSize(), m_random);
     m_timer = std::make_unique<klAutocompleteTimer>(*this);
     if (!m_timer->Start(klAutocompleteTimer::kInterval)) {
         klShowMessage(_("Sorry, there were insufficient resources to start puzzle auto-completion."),
@@ -171,6 +172,11 @@ bool klTrayAssist::StartAutocomplete()
         return false;
     }
     BlockCommands(true);
+    // The pieces fly over the whole table: the player sees them all the way.
+    if (m_canvas.HasLargeTable()) {
+        m_canvas.GetScroll().ZoomToFit();
+        m_canvas.GetScroll().ViewChanged();
+    }
     // Escape must reach the game to stop the pieces, even when no window had the keyboard.
     m_canvas.SetFocus();
     return true;

@@ -28,7 +28,7 @@ public:
     /// "Bring to front" or "Send to back" for list, as one undo step.
     void ChangeZOrder(const klPieceList& list, bool toFront);
     void BringSingletonsToFront();
-    /// Single pieces lying wholly outside the window come back in rows at its top-left corner.
+    /// Single pieces lying wholly outside the table come back in rows at its top-left corner.
     void FindLostPieces();
     /// Centres the largest group and lays everything else out around it.
     void AutoArrange();

@@ -84,7 +84,7 @@ bool klTrayMouse::RefusePausedPress(const wxMouseEvent& event)
 
 void klTrayMouse::OnLeftDown(const wxPoint& point, bool ctrl)
 {
-    klPuzzlePiece* piece = m_canvas.PieceAt(point);
+    klPuzzlePiece* piece = PieceAt(point);
     if (!piece) {
         m_state = kPressedOnBackground;
         m_bandOrigin = point;
@@ -112,8 +112,9 @@ void klTrayMouse::PressPiece(klPuzzlePiece* piece, const wxPoint& point)
     m_dragList.push_back(piece);
     m_canvas.GetTray().RaiseToTop(m_dragList);
     m_dragRect = klTray::BoundingRect(m_dragList);
-    m_dragImage = std::make_unique<klDragImage>(*m_canvas.GetPuzzle(), m_dragList, m_dragRect,
-                                                QuickDrag(), m_canvas.GetTray().GetBlitter());
+    m_dragImage = std::make_unique<klDragImage>(*m_canvas.GetPuzzle(), m_dragList, m_canvas.ToWindow(m_dragRect),
+                                                QuickDrag(), m_canvas.GetTray().GetBlitter(),
+                                                m_canvas.GetView().GetScale());
 }
 
 void klTrayMouse::OnRightDown(const wxPoint& point, bool ctrl)
@@ -121,7 +122,7 @@ void klTrayMouse::OnRightDown(const wxPoint& point, bool ctrl)
     FinishDrag(point, true);
     m_state = kIdle;
     Release();
-    klPuzzlePiece* piece = ctrl ? m_canvas.PieceAt(point) : nullptr;
+    klPuzzlePiece* piece = ctrl ? PieceAt(point) : nullptr;
     if (piece) {
         klPieceList group;
         CollectDragGroup(piece, group);
@@ -136,7 +137,7 @@ void klTrayMouse::OnRightUp(const wxPoint& point, bool ctrl)
     Release();
     if (ctrl)
         return;
-    m_contextPiece = m_canvas.PieceAt(point);
+    m_contextPiece = PieceAt(point);
     klTrayHost* host = m_canvas.GetHost();
     if (!host)
         return;
@@ -186,9 +187,10 @@ void klTrayMouse::StartDragging(const wxPoint& point)
         piece->SetVisible(false);
     // The backing image stops showing the pieces; the drag image shows them instead.
     const klRect client = m_canvas.GetClientArea();
-    const klRect hidden = m_dragRect.Intersect(client);
+    const klRect shown = m_canvas.ToWindow(m_dragRect);
+    const klRect hidden = shown.Intersect(client);
     m_canvas.UpdateBackingBitmap(client, true, &hidden);
-    m_dragImage->BeginDrag(m_pressPoint - wxPoint(m_dragRect.x, m_dragRect.y), m_pressPoint);
+    m_dragImage->BeginDrag(m_pressPoint - wxPoint(shown.x, shown.y), m_pressPoint);
     m_canvas.SetOverlay(m_dragImage.get());
     ShowAreas({hidden});
 }
@@ -219,7 +221,7 @@ void klTrayMouse::FinishDrag(const wxPoint& point, bool fromRightButton)
     case kPressedOnBackground:
         Release();
         m_state = kIdle;
-        if (!fromRightButton && !m_canvas.PieceAt(point))
+        if (!fromRightButton && !PieceAt(point))
             m_canvas.UnselectAll();
         break;
     case kPressed:
@@ -259,14 +261,15 @@ void klTrayMouse::Drop(const wxPoint& point)
     klCommandHost* host = m_canvas.GetCommandHost();
     if (host)
         host->Modify();
-    const wxPoint delta = ClampToClient(point) - m_pressPoint;
+    const wxPoint delta = m_canvas.ToTable(ClampToClient(point)) - m_canvas.ToTable(m_pressPoint);
     std::vector<wxPoint> pickedUpAt;
     for (const klPuzzlePiece* piece : m_dragList)
         pickedUpAt.push_back(piece->GetPosition());
 
     bool completing = false;
     const bool wholeTray = m_dragList.size() == m_canvas.GetPieces().size();
-    m_canvas.Submit(klDropRules(*m_canvas.GetPuzzle()).BuildDrop(host, m_dragList, delta, wholeTray, completing));
+    const klDropRules rules(*m_canvas.GetPuzzle(), m_canvas.GetView().GetSnapDistance());
+    m_canvas.Submit(rules.BuildDrop(host, m_dragList, delta, wholeTray, completing));
 
     // The command redraws what moved; a piece that landed where it was picked up would stay
     // missing from the backing image.
@@ -286,7 +289,7 @@ void klTrayMouse::SelectInsideBand()
     m_state = kIdle;
     m_canvas.SetOverlay(nullptr);
     ShowAreas(m_band.GetOutline());
-    const klRect band = m_band.GetRect();
+    const klRect band = m_canvas.GetView().ToTable(m_band.GetRect());
     m_canvas.UnselectAll();
     klTray& tray = m_canvas.GetTray();
     for (klPuzzlePiece* piece : tray.GetPieces()) {
@@ -341,6 +344,11 @@ void klTrayMouse::Release()
 {
     if (m_canvas.HasCapture())
         m_canvas.ReleaseMouse();
+}
+
+klPuzzlePiece* klTrayMouse::PieceAt(const wxPoint& point) const
+{
+    return m_canvas.PieceAt(m_canvas.ToTable(point));
 }
 
 bool klTrayMouse::QuickDrag() const

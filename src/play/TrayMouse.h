@@ -4,6 +4,9 @@
 // (Ctrl+right-click transfers, a right click opens the piece or background menu). A drop builds
 // the "Move Piece" command, which snaps and connects what fits.
 //
+// Points here are window points, as the events bring them; the pieces, the drop and the band's
+// selection are in table coordinates, through the tray's view.
+//
 // Drag states: 0 idle, 1 pressed on a piece, 2 dragging pieces, 3 pressed on the background,
 // 4 stretching the rubber band. The tray holds the mouse capture from the press to the end.
 
@@ -61,6 +64,8 @@ private:
 
     void Capture();
     void Release();
+    /// The topmost piece at a window point.
+    klPuzzlePiece* PieceAt(const wxPoint& point) const;
     /// Whether dragged pieces are drawn in the quick way (the player's preference).
     bool QuickDrag() const;
     /// point held inside the client area, edges included.

@@ -81,7 +81,9 @@ TEST_F(MainFrame, MenuBarHasEveryMenuItemInOrder)
               arrangeMenu)},
         {"&View",
          {"604 Show Tray &1\tCtrl+1 (check)", "605 Show Tray &2\tCtrl+2 (check)",
-          "606 &Toggle Tray\tSpace", "----", "631 Show &Full Screen\tCtrl+G (check)",
+          "606 &Toggle Tray\tSpace", "----", "645 Zoom &In\tCtrl++", "646 Zoom &Out\tCtrl+-",
+          "647 Zoom to &Fit\tCtrl+0", "648 &Actual Size\tCtrl+Shift+0", "----",
+          "631 Show &Full Screen\tCtrl+G (check)",
           "603 Show Tool&bar (check)", "528 Show &Large Buttons (check)", "----",
           "601 Show &Preview\tCtrl+P", "620 Show S&cores..\tCtrl+H", "----",
           "602 &Settings...\tCtrl+T"}},
@@ -110,13 +112,17 @@ TEST_F(MainFrame, PopUpMenusOfTheTraysAreBuiltAtStartUp)
         "700 &Transfer To Other Tray    Ctrl+RClick", "701 &Select    Ctrl+LClick (check)",
         "5036 Select &All\tCtrl+A", "625 &Unselect All", "702 Un&lock", "627 L&ock to Tray (check)",
         "----", "704 Show Adjacent &Pieces", "----", "711 Bring to &Front", "712 Send to &Back", "----",
-        "631 Show F&ull Screen\tCtrl+G (check)", "----", "751 Puzzle S&ettings..."};
+        "645 Zoom &In\tCtrl++", "646 Zoom &Out\tCtrl+-", "647 Zoom to &Fit\tCtrl+0",
+        "648 &Actual Size\tCtrl+Shift+0", "----", "631 Show F&ull Screen\tCtrl+G (check)", "----",
+        "751 Puzzle S&ettings..."};
     const std::vector<wxString> backgroundMenu =
         Join(Join({"5036 Select &All\tCtrl+A", "625 &Unselect All", "705 Show &Edge", "  706 &Top",
                    "  708 &Bottom", "  709 &Left", "  707 &Right", "  710 &Corners",
                    "624 A&rrange"},
                   arrangeMenu),
-             {"----", "631 Show F&ull Screen\tCtrl+G (check)", "----", "751 Puzzle S&ettings..."});
+             {"----", "645 Zoom &In\tCtrl++", "646 Zoom &Out\tCtrl+-", "647 Zoom to &Fit\tCtrl+0",
+              "648 &Actual Size\tCtrl+Shift+0", "----", "631 Show F&ull Screen\tCtrl+G (check)", "----",
+              "751 Puzzle S&ettings..."});
     EXPECT_EQ(Describe(*App().GetPieceMenu()), pieceMenu);
     EXPECT_EQ(Describe(*App().GetBackgroundMenu()), backgroundMenu);
 }

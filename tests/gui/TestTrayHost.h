@@ -82,16 +82,16 @@ private:
     wxCursor m_dragCursor{wxCURSOR_SIZING};
 };
 
-/// A puzzle of columns x rows cells of kCell pixels on tray 1 of a 900 x 700 frame, in id order,
-/// with tray 2 hidden behind it, both hosted by a klTestTrayHost.
+/// A puzzle of columns x rows cells of kCell pixels on tray 1 of a frame (900 x 700 unless told),
+/// in id order, with tray 2 hidden behind it, both hosted by a klTestTrayHost.
 class klTrayTest : public ::testing::Test
 {
 protected:
     static constexpr int kCell = 40;
 
-    void StartTrays(int columns, int rows)
+    void StartTrays(int columns, int rows, const wxSize& frameSize = wxSize(900, 700))
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "Trays", wxPoint(0, 0), wxSize(900, 700));
+        frame = new wxFrame(nullptr, wxID_ANY, "Trays", wxPoint(0, 0), frameSize);
         const wxSize size = frame->GetClientSize();
         tray = new klPuzzleCanvas(frame, wxID_ANY, wxPoint(0, 0), size);
         other = new klPuzzleCanvas(frame, wxID_ANY, wxPoint(0, 0), size);
@@ -110,7 +110,7 @@ protected:
         frame->Raise();
         tray->SetFocus();
         PumpFor(150);
-        tray->RedrawArea();
+        tray->StartTable();
     }
     void TearDown() override
     {
