@@ -38,7 +38,8 @@ klRect klPieceDrawing::Limit(const klRasterImage& dest, const klRect* clip) cons
 void klPieceDrawing::DrawPieces(const std::vector<klPuzzlePiece*>& list, klRasterImage& dest,
                                 const wxPoint& offset, const klRect* clip) const
 {
-    const wxRect clipRect = clip ? wxRect(clip->x, clip->y, clip->width, clip->height) : wxRect();
+    // The clip is in dest's pixels, the pieces' positions before the offset.
+    const wxRect clipRect = clip ? wxRect(clip->x - offset.x, clip->y - offset.y, clip->width, clip->height) : wxRect();
     for (const klPuzzlePiece* piece : list) {
         if (!piece->IsVisible() || (clip && !piece->Intersects(clipRect, false)))
             continue;

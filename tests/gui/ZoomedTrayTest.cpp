@@ -124,6 +124,23 @@ TEST_F(ZoomedTray, DropsSnapWithinTenScreenPixelsBelowOneToOneAndTenTablePixelsA
     }
 }
 
+TEST_F(ZoomedTray, PiecesShowWhereTheViewPutsThemAtEveryZoom)
+{
+    for (const double zoom : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        ZoomTo(std::min(zoom, 1.0));
+        for (int step = 0; step < 4 && zoom > 1.0; ++step)
+            Choose(tray, klID_ZOOM_IN);
+        ASSERT_GT(View().GetScale().originX, 0.0) << "the view is scrolled into the table";
+        PlaceUnder(Piece(0), wxPoint(300, 260));
+        const klRect bounds = klTray::BoundingRect({Piece(0)});
+        tray->RedrawArea(&bounds);
+        const wxPoint centre = View().ToWindow(CellCentre(Piece(0)));
+        EXPECT_NE(klRgbPart(tray->GetTray().GetBacking().GetPixel(centre.x, centre.y)), klRgbPart(kGround));
+        EXPECT_EQ(tray->PieceAt(tray->ToTable(centre)), Piece(0));
+    }
+}
+
 TEST_F(ZoomedTray, RubberBandAtAQuarterSelectsTheCellsItEncloses)
 {
     // A piece far beyond the table: zoom to fit shows it too, which lets the view go below 25 %.
