@@ -140,14 +140,14 @@ wxMenu* MakeViewMenu()
                              separator});
     AppendZoomItems(menu);
     AppendItems(menu, {separator,
-                     Check(klID_FULL_SCREEN, wxTRANSLATE("Show &Full Screen\tCtrl+G")),
-                     Check(klID_SHOW_TOOLBAR, wxTRANSLATE("Show Tool&bar")),
-                     Check(klID_LARGE_BUTTONS, wxTRANSLATE("Show &Large Buttons")),
-                     separator,
-                     Normal(klID_SHOW_PREVIEW, wxTRANSLATE("Show &Preview\tCtrl+P")),
-                     Normal(klID_SHOW_SCORES, wxTRANSLATE("Show S&cores..\tCtrl+H")),
-                     separator,
-                     Normal(klID_SETTINGS, wxTRANSLATE("&Settings...\tCtrl+T"))});
+                       Check(klID_FULL_SCREEN, wxTRANSLATE("Show &Full Screen\tCtrl+G")),
+                       Check(klID_SHOW_TOOLBAR, wxTRANSLATE("Show Tool&bar")),
+                       Check(klID_LARGE_BUTTONS, wxTRANSLATE("Show &Large Buttons")),
+                       separator,
+                       Normal(klID_SHOW_PREVIEW, wxTRANSLATE("Show &Preview\tCtrl+P")),
+                       Normal(klID_SHOW_SCORES, wxTRANSLATE("Show S&cores..\tCtrl+H")),
+                       separator,
+                       Normal(klID_SETTINGS, wxTRANSLATE("&Settings...\tCtrl+T"))});
     return menu;
 }
 
@@ -192,18 +192,19 @@ klMenuBarParts klBuildMenuBar()
 
 wxMenu* klBuildPieceMenu()
 {
-    wxMenu* menu = MakeMenu({WithMouseHint(Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick"))),
-                     WithMouseHint(Check(klID_PIECE_SELECT, wxTRANSLATE("&Select\tCtrl+LClick"))),
-                     Normal(klID_SELECT_ALL, wxTRANSLATE("Select &All\tCtrl+A")),
-                     Normal(klID_UNSELECT_ALL, wxTRANSLATE("&Unselect All")),
-                     Normal(klID_PIECE_UNLOCK, wxTRANSLATE("Un&lock")),
-                     Check(klID_LOCK_TO_TRAY, wxTRANSLATE("L&ock to Tray")),
-                     separator,
-                     Normal(klID_SHOW_ADJACENT, wxTRANSLATE("Show Adjacent &Pieces")),
-                     separator,
-                     Normal(klID_PIECE_TO_FRONT, wxTRANSLATE("Bring to &Front")),
-                     Normal(klID_PIECE_TO_BACK, wxTRANSLATE("Send to &Back")),
-                     separator});
+    wxMenu* menu = MakeMenu(
+        {WithMouseHint(Normal(klID_PIECE_TRANSFER, wxTRANSLATE("&Transfer To Other Tray\tCtrl+RClick"))),
+         WithMouseHint(Check(klID_PIECE_SELECT, wxTRANSLATE("&Select\tCtrl+LClick"))),
+         Normal(klID_SELECT_ALL, wxTRANSLATE("Select &All\tCtrl+A")),
+         Normal(klID_UNSELECT_ALL, wxTRANSLATE("&Unselect All")),
+         Normal(klID_PIECE_UNLOCK, wxTRANSLATE("Un&lock")),
+         Check(klID_LOCK_TO_TRAY, wxTRANSLATE("L&ock to Tray")),
+         separator,
+         Normal(klID_SHOW_ADJACENT, wxTRANSLATE("Show Adjacent &Pieces")),
+         separator,
+         Normal(klID_PIECE_TO_FRONT, wxTRANSLATE("Bring to &Front")),
+         Normal(klID_PIECE_TO_BACK, wxTRANSLATE("Send to &Back")),
+         separator});
     AppendZoomItems(menu);
     AppendItems(menu, {separator,
                        Check(klID_FULL_SCREEN, wxTRANSLATE("Show F&ull Screen\tCtrl+G")),
