@@ -15,12 +15,32 @@
 
 #include "../unit/PuzzleFixture.h"
 #include "frame/MenuBuilder.h"
+#include "model/PuzzlePiece.h"
 #include "settings/Settings.h"
 #include "platform/MessageBox.h"
 #include "play/PuzzleCanvas.h"
 #include "play/PuzzleCommand.h"
 #include "play/TrayBackground.h"
 #include "play/TrayHost.h"
+
+/// A mouse event on the tray as the window system delivers it.
+inline void SendMouse(klPuzzleCanvas* tray, wxEventType type, const wxPoint& point, bool left = false,
+                      bool ctrl = false, bool middle = false)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    event.SetEventObject(tray);
+    event.m_leftDown = left;
+    event.m_controlDown = ctrl;
+    event.m_middleDown = middle;
+    tray->GetEventHandler()->ProcessEvent(event);
+}
+
+/// The centre of the piece's cell, in table coordinates.
+inline wxPoint CellCentre(const klPuzzlePiece* piece)
+{
+    return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
+}
 
 class klTestTrayHost : public klTrayHost
 {

@@ -25,11 +25,6 @@
 
 namespace {
 
-wxPoint CellCentre(const klPuzzlePiece* piece)
-{
-    return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
-}
-
 // Only pieces 0, 1 (its right neighbour) and the first piece of the second row are left on tray,
 // far from each other; the rest lie on other. Returns the piece of the second row.
 klPuzzlePiece* KeepThree(klPuzzle& puzzle, klPuzzleCanvas* tray, klPuzzleCanvas* other)
@@ -53,23 +48,13 @@ klPuzzlePiece* KeepThree(klPuzzle& puzzle, klPuzzleCanvas* tray, klPuzzleCanvas*
     return below;
 }
 
-void Mouse(klPuzzleCanvas* tray, wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
-{
-    wxMouseEvent event(type);
-    event.SetPosition(point);
-    event.SetEventObject(tray);
-    event.m_leftDown = left;
-    event.m_controlDown = ctrl;
-    tray->GetEventHandler()->ProcessEvent(event);
-}
-
 // Presses at from, moves in two steps to to and releases there, as the player would.
 void SyntheticDrag(klPuzzleCanvas* tray, const wxPoint& from, const wxPoint& to)
 {
-    Mouse(tray, wxEVT_LEFT_DOWN, from, true);
-    Mouse(tray, wxEVT_MOTION, (from + to) / 2, true);
-    Mouse(tray, wxEVT_MOTION, to, true);
-    Mouse(tray, wxEVT_LEFT_UP, to);
+    SendMouse(tray, wxEVT_LEFT_DOWN, from, true);
+    SendMouse(tray, wxEVT_MOTION, (from + to) / 2, true);
+    SendMouse(tray, wxEVT_MOTION, to, true);
+    SendMouse(tray, wxEVT_LEFT_UP, to);
 }
 
 // The sound a command plays on Do (or Undo).
@@ -150,7 +135,7 @@ protected:
     }
     void Mouse(wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
     {
-        ::Mouse(tray, type, point, left, ctrl);
+        SendMouse(tray, type, point, left, ctrl);
     }
     void SyntheticDrag(const wxPoint& from, const wxPoint& to) { ::SyntheticDrag(tray, from, to); }
 
@@ -340,7 +325,7 @@ protected:
     }
     void Mouse(wxEventType type, const wxPoint& point, bool left = false, bool ctrl = false)
     {
-        ::Mouse(tray, type, point, left, ctrl);
+        SendMouse(tray, type, point, left, ctrl);
     }
     void SyntheticDrag(const wxPoint& from, const wxPoint& to) { ::SyntheticDrag(tray, from, to); }
     const klPuzzleCommand* LastCommand()

@@ -24,16 +24,6 @@ void Choose(klPuzzleCanvas* tray, int id)
     tray->ProcessWindowEventLocally(event);
 }
 
-void Mouse(klPuzzleCanvas* tray, wxEventType type, const wxPoint& point, bool left = false, bool middle = false)
-{
-    wxMouseEvent event(type);
-    event.SetPosition(point);
-    event.SetEventObject(tray);
-    event.m_leftDown = left;
-    event.m_middleDown = middle;
-    tray->GetEventHandler()->ProcessEvent(event);
-}
-
 void Wheel(klPuzzleCanvas* tray, const wxPoint& point, int notches, bool ctrl, bool shift)
 {
     wxMouseEvent event(wxEVT_MOUSEWHEEL);
@@ -44,11 +34,6 @@ void Wheel(klPuzzleCanvas* tray, const wxPoint& point, int notches, bool ctrl, b
     event.m_controlDown = ctrl;
     event.m_shiftDown = shift;
     tray->GetEventHandler()->ProcessEvent(event);
-}
-
-wxPoint CellCentre(const klPuzzlePiece* piece)
-{
-    return piece->GetPosition() + wxPoint(piece->GetCellSize().x / 2, piece->GetCellSize().y / 2);
 }
 
 // 40 x 30 pieces of 40 pixels: a table more than twice the window's size each way. Pieces 0, 1
@@ -112,10 +97,10 @@ TEST_F(ZoomedTray, DropsSnapWithinTenScreenPixelsBelowOneToOneAndTenTablePixelsA
         const wxPoint press = View().ToWindow(CellCentre(Piece(1)));
         const wxPoint release = press + View().ToWindow(PlaceBesideFirst()) - View().ToWindow(start) +
                                 wxPoint(c.off, -c.off / 2);
-        Mouse(tray, wxEVT_LEFT_DOWN, press, true);
-        Mouse(tray, wxEVT_MOTION, (press + release) / 2, true);
-        Mouse(tray, wxEVT_MOTION, release, true);
-        Mouse(tray, wxEVT_LEFT_UP, release);
+        SendMouse(tray, wxEVT_LEFT_DOWN, press, true);
+        SendMouse(tray, wxEVT_MOTION, (press + release) / 2, true);
+        SendMouse(tray, wxEVT_MOTION, release, true);
+        SendMouse(tray, wxEVT_LEFT_UP, release);
 
         EXPECT_NE(Piece(1)->GetPosition(), start) << "the piece moved";
         EXPECT_EQ(Piece(1)->GetPosition() == PlaceBesideFirst(), c.snaps);
@@ -161,11 +146,11 @@ TEST_F(ZoomedTray, RubberBandAtAQuarterSelectsTheCellsItEncloses)
         {{95, 95}, {100 + cell / 2, 100 + cell / 2}, {}},
     };
     for (const auto& band : bands) {
-        Mouse(tray, wxEVT_LEFT_DOWN, band.from, true);
-        Mouse(tray, wxEVT_MOTION, band.from + wxPoint(4, 4), true);
+        SendMouse(tray, wxEVT_LEFT_DOWN, band.from, true);
+        SendMouse(tray, wxEVT_MOTION, band.from + wxPoint(4, 4), true);
         ASSERT_EQ(tray->GetDragState(), 4);
-        Mouse(tray, wxEVT_MOTION, band.to, true);
-        Mouse(tray, wxEVT_LEFT_UP, band.to);
+        SendMouse(tray, wxEVT_MOTION, band.to, true);
+        SendMouse(tray, wxEVT_LEFT_UP, band.to);
         EXPECT_EQ(tray->GetSelection(), band.selected) << band.to.x;
     }
 }
@@ -206,10 +191,10 @@ TEST_F(ZoomedTray, TheMiddleButtonDragsTheTableAlong)
     ZoomTo(0.5);
     const wxPoint from(400, 300), to(330, 240);
     const wxPoint grabbed = tray->ToTable(from);
-    Mouse(tray, wxEVT_MIDDLE_DOWN, from, false, true);
-    Mouse(tray, wxEVT_MOTION, (from + to) / 2, false, true);
-    Mouse(tray, wxEVT_MOTION, to, false, true);
-    Mouse(tray, wxEVT_MIDDLE_UP, to);
+    SendMouse(tray, wxEVT_MIDDLE_DOWN, from, false, false, true);
+    SendMouse(tray, wxEVT_MOTION, (from + to) / 2, false, false, true);
+    SendMouse(tray, wxEVT_MOTION, to, false, false, true);
+    SendMouse(tray, wxEVT_MIDDLE_UP, to);
     EXPECT_LE(std::abs(tray->ToTable(to).x - grabbed.x), 1);
     EXPECT_LE(std::abs(tray->ToTable(to).y - grabbed.y), 1);
     EXPECT_FALSE(tray->IsDragging());
