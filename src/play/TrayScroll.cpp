@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "play/PuzzleCanvas.h"
 
 wxDEFINE_EVENT(klEVT_TRAY_VIEW, wxCommandEvent);

@@ -12,7 +12,7 @@
 
 #include "PuzzleGameTest.h"
 #include "TestTrayHost.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 
 namespace {
 
