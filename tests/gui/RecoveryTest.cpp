@@ -24,7 +24,7 @@
 #include "app/RecoveryOffer.h"
 #include "formats/PuzzleFile.h"
 #include "formats/PuzzleFileJson.h"
-#include "frame/CommandIds.h"
+#include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
 #include "model/PuzzleGrid.h"
