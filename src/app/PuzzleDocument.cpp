@@ -304,7 +304,7 @@ void klPuzzleDocument::StartClock(bool newPuzzle, bool restart)
         if (mode == klTIMER_TIMED_PLAY) {
             app.GetMainFrame()->EnsureStopWatch().StartCountUp(0);
         } else if (mode == klTIMER_BEAT_THE_CLOCK) {
-            m_puzzle->SetCountdown(settings.m_timedPlayDuration * 60000);
+            m_puzzle->SetCountdown(klCountdownMilliseconds(settings.m_timedPlayDuration));
             app.GetMainFrame()->EnsureStopWatch().StartCountdown(m_puzzle->GetCountdown());
         }
         return;

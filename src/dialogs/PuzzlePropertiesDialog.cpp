@@ -16,6 +16,7 @@
 #include "dialogs/PuzzlePreviewPanel.h"
 #include "dialogs/SettingsChoices.h"
 #include "library/PuzzleSets.h"
+#include "model/NewPuzzle.h"
 #include "platform/ControlHelp.h"
 #include "platform/ProgramPath.h"
 
@@ -135,7 +136,8 @@ wxSizer* klPuzzlePropertiesDialog::CreateTimerBox()
     box->Add(new wxStaticText(this, kDurationLabelId, _("Duration in minutes:")),
              wxSizerFlags().CenterVertical().Border(wxALL, 4));
     auto* duration = new wxSpinCtrl(this, kDurationId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+                                    wxSP_ARROW_KEYS, klMIN_COUNTDOWN_MINUTES, klMAX_COUNTDOWN_MINUTES,
+                                    klMIN_COUNTDOWN_MINUTES, "wxSpinCtrl");
     duration->SetValidator(wxGenericValidator(&m_settings.m_timedPlayDuration));
     klExplain(duration,
               _("Allows you to specify how many minutes you have to solve the puzzle in 'Beat the clock' mode."),

@@ -10,6 +10,7 @@
 #include "dialogs/SettingsChoices.h"
 #include "dialogs/SettingsHost.h"
 #include "dialogs/TextChoiceValidator.h"
+#include "model/NewPuzzle.h"
 #include "platform/ControlHelp.h"
 #include "settings/Settings.h"
 
@@ -70,8 +71,8 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent, klSettingsHost&
                                     _("No timer: take as long as you like. Timed play: show current elapsed time. Beat "
                                       "the clock: solve within the given time limit."),
                                     _("Choose between no timer, timed play, and beat the clock."), timerRow);
-    m_minutes = new wxSpinCtrl(this, kMinutesId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
-                               100, settings.m_timedPlayDuration);
+    m_minutes = new wxSpinCtrl(this, kMinutesId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                               klMIN_COUNTDOWN_MINUTES, klMAX_COUNTDOWN_MINUTES, settings.m_timedPlayDuration);
     m_minutes->SetValidator(wxGenericValidator(&settings.m_timedPlayDuration));
     klExplain(m_minutes,
               _("Allows you to specify how many minutes you have to solve the puzzle in 'Beat the clock' mode."),

@@ -1,5 +1,7 @@
 #include "model/NewPuzzle.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -31,6 +33,11 @@ int klTimerModeFromName(const wxString& name)
     if (name == "Beat the clock")
         return klTIMER_BEAT_THE_CLOCK;
     return klTIMER_NONE;
+}
+
+int klCountdownMilliseconds(int minutes)
+{
+    return std::max(minutes, klMIN_COUNTDOWN_MINUTES) * 60000;
 }
 
 int klCheckPuzzleKind(const wxString& path, const wxString& caption)

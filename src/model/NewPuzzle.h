@@ -23,6 +23,14 @@ inline bool klIsTimedMode(int mode)
 /// "No timer" 0, "Timed play" 1, "Beat the clock" 2; any other name 0.
 int klTimerModeFromName(const wxString& name);
 
+/// The range of "Beat the clock" minutes the dialogs offer. A limit of 0 would end the puzzle
+/// with "Time's up!" the moment it opens.
+constexpr int klMIN_COUNTDOWN_MINUTES = 1;
+constexpr int klMAX_COUNTDOWN_MINUTES = 100;
+/// The countdown of a new "Beat the clock" puzzle in milliseconds for the stored minutes, which
+/// an edited settings file may have set below the range.
+int klCountdownMilliseconds(int minutes);
+
 /// What a new puzzle is cut with besides the library's edge set (klCutOptions::edgeSet).
 struct klNewPuzzleChoice
 {

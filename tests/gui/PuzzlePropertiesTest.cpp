@@ -21,6 +21,7 @@
 #include "app/PuzzleDocument.h"
 #include "model/PuzzleGrid.h"
 #include "model/Random.h"
+#include "play/StopWatch.h"
 
 namespace {
 
@@ -307,6 +308,53 @@ TEST_F(PuzzleProperties, NewPuzzleIsCutWithThePieceSizeChosenInTheDialog)
     EXPECT_EQ(Document()->GetPuzzle()->GetPieceCount(), CountInTitle(title));
     EXPECT_TRUE(m_messages.GetTexts().empty());
     Document()->Modify(false);  // closing asks nothing
+}
+
+// Whatever the player types for the minutes, or an edited settings file stores, "Beat the clock"
+// gives at least one minute instead of "Time's up!" as the puzzle opens.
+TEST_F(PuzzleProperties, BeatTheClockLastsAtLeastAMinuteWhateverTheMinutesSay)
+{
+    const wxString picture = WritePicture("Harbour.png");
+    const struct {
+        const char* typed;  // nullptr: the dialog is not shown
+        int stored;
+        int countdown;
+    } cases[] = {
+        {"0", 10, 60000}, {"abc", 10, 60000}, {"7", 10, 7 * 60000}, {nullptr, 0, 60000}, {nullptr, -3, 60000},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed ? each.typed : "stored " + std::to_string(each.stored));
+        klSettings& settings = App().GetSettings();
+        settings.m_timedPlayMode = "Beat the clock";
+        settings.m_timedPlayDuration = each.stored;
+        settings.m_adjustPuzzleSettings = each.typed != nullptr;
+        g_DialogAnswer = [&](wxDialog* dialog) {
+            if (dialog->GetTitle() != "Puzzle Properties")
+                return int(wxID_NONE);
+            App().CallAfter([&, dialog] {
+                PumpFor(100);
+                wxWindow* minutes = dialog->FindWindow(Dialog::kDurationId);
+                minutes->SetFocus();
+                PumpFor(30);
+                wxUIActionSimulator keys;
+                keys.Char('a', wxMOD_CONTROL);
+                keys.Text(each.typed);
+                PumpFor(30);
+                Click(dialog->FindWindow(wxID_OK));
+            });
+            return klSHOW_DIALOG;
+        };
+        App().SetPendingPicture(picture);
+        SendCommand(wxID_NEW);
+        App().SetPendingPicture(wxString());
+
+        ASSERT_TRUE(Document() && Document()->GetPuzzle());
+        EXPECT_EQ(Document()->GetPuzzle()->GetCountdown(), each.countdown);
+        PumpFor(300);
+        EXPECT_TRUE(Frame().GetStopWatch() && Frame().GetStopWatch()->IsRunning());
+        EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+        Document()->Modify(false);
+    }
 }
 
 TEST_F(PuzzleProperties, PastedPictureIsShownAndCancelMakesNoPuzzle)
