@@ -5,6 +5,7 @@
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/wfstream.h>
 
 #include "GameTest.h"
 #include "app/App.h"
@@ -14,6 +15,7 @@
 #include "play/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
+#include "model/Puzzle.h"
 #include "model/PuzzlePiece.h"
 #include "play/PreviewFrame.h"
 #include "play/PuzzleCanvas.h"
@@ -215,6 +217,56 @@ TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
     EXPECT_EQ(App().GetCurrentDocument(), nullptr);
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_FALSE(dynamic_cast<klPreviewFrame*>(window) && !window->IsBeingDeleted()) << "the preview closed";
+}
+
+// GIF pictures as the picker lists them: a still one, an animated one (its first frame is the
+// picture) and one with a transparent colour. The decoder must be the game's own: the one the
+// test program registered is taken away first.
+TEST_F(PuzzleDocumentTest, GifPicturesMakePuzzlesOfTheirFirstFrame)
+{
+    const auto halves = [](const wxColour& left, const wxColour& right) {
+        wxImage image(400, 300);
+        image.SetRGB(wxRect(0, 0, 200, 300), left.Red(), left.Green(), left.Blue());
+        image.SetRGB(wxRect(200, 0, 200, 300), right.Red(), right.Green(), right.Blue());
+        return image;
+    };
+    const wxString still = m_folder + "/Still.gif", animated = m_folder + "/Animated.gif",
+                   clear = m_folder + "/Clear.gif";
+    ASSERT_TRUE(halves(*wxRED, *wxBLUE).SaveFile(still, wxBITMAP_TYPE_GIF));
+    wxImageArray frames;
+    frames.Add(halves(*wxGREEN, *wxBLUE));
+    frames.Add(halves(*wxBLACK, *wxWHITE));
+    {
+        wxFileOutputStream out(animated);
+        ASSERT_TRUE(wxGIFHandler().SaveAnimation(frames, &out, false, 100));
+    }
+    wxImage keyed = halves(*wxRED, wxColour(0, 255, 255));
+    keyed.SetMaskColour(0, 255, 255);
+    ASSERT_TRUE(keyed.SaveFile(clear, wxBITMAP_TYPE_GIF));
+    wxImage::RemoveHandler(wxImage::FindHandler(wxBITMAP_TYPE_GIF)->GetName());
+
+    ASSERT_TRUE(StartGame());
+    App().GetSettings().m_adjustPuzzleSettings = false;
+    const struct {
+        const wxString& path;
+        wxColour left;
+    } cases[] = {{still, *wxRED}, {animated, *wxGREEN}, {clear, *wxRED}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        App().SetPendingPicture(each.path);
+        SendCommand(wxID_NEW);
+        App().SetPendingPicture(wxString());
+        ASSERT_TRUE(Document() && Document()->GetPuzzle());
+        EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+        const klPuzzle& puzzle = *Document()->GetPuzzle();
+        EXPECT_EQ(int(Frame().GetTray1()->GetPieces().size()), puzzle.GetPieceCount());
+        EXPECT_GT(puzzle.GetPieceCount(), 1);
+        const klRasterImage& picture = puzzle.GetBitmap();
+        const klPixel left = picture.GetPixel(picture.GetWidth() / 4, picture.GetHeight() / 2);
+        EXPECT_EQ(klRgbPart(left), klRgbPart(klRgb(each.left.Red(), each.left.Green(), each.left.Blue())));
+        EXPECT_EQ(puzzle.GetPictureData().GetType(), int(klImageData::kGif));
+        Document()->Modify(false);
+    }
 }
 
 } // namespace
