@@ -58,6 +58,7 @@ bool wxFileBrowserDialog::Create(wxWindow* parent, const wxString& title, const 
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
 
     Bind(wxEVT_BUTTON, &wxFileBrowserDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_UPDATE_UI, &wxFileBrowserDialog::OnUpdateOK, this, wxID_OK);
     Bind(wxEVT_IDLE, &wxFileBrowserDialog::OnIdle, this);
     Bind(wxEVT_ACTIVATE, &wxFileBrowserDialog::OnActivate, this);
     Bind(wxEVT_SIZE, &wxFileBrowserDialog::OnSize, this);
@@ -118,6 +119,8 @@ void wxFileBrowserDialog::SetBrowserSize(const wxSize& size)
 
 void wxFileBrowserDialog::OnOK(wxCommandEvent&)
 {
+    if (m_browserWindow->IsSelectedFileUnreadable())
+        return;
     if (GetPath().empty()) {
         klShowMessage(_("Please select a file."), _("File Browser"), wxOK | wxICON_EXCLAMATION, this);
         return;
@@ -125,6 +128,11 @@ void wxFileBrowserDialog::OnOK(wxCommandEvent&)
     // Closes a modal dialog with OK; one shown without a modal loop is hidden with OK as its result.
     SetReturnCode(wxID_OK);
     EndDialog(wxID_OK);
+}
+
+void wxFileBrowserDialog::OnUpdateOK(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_browserWindow->IsSelectedFileUnreadable());
 }
 
 void wxFileBrowserDialog::ActivatePlugin()

@@ -1,7 +1,8 @@
 #pragma once
 // A modal dialog around one file browser window, with OK and Cancel: the player picks a file
 // and the caller reads it with GetPath after ShowModal returned wxID_OK. OK with a folder or
-// nothing selected asks for a file and keeps the dialog open.
+// nothing selected asks for a file and keeps the dialog open; a file that cannot be read is not
+// offered at all.
 //
 //     wxFileBrowserDialog dialog;
 //     if (dialog.Create(parent, title, message, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
@@ -50,7 +51,10 @@ public:
     wxFileBrowserWindow* GetBrowserWindow() const { return m_browserWindow; }
 
 private:
+    /// Ends with OK when a file is selected that can be read; asks for a file when none is.
     void OnOK(wxCommandEvent& event);
+    /// OK is not offered for a file that cannot be read.
+    void OnUpdateOK(wxUpdateUIEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -4,6 +4,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -72,6 +73,7 @@ bool wxFileBrowserPreviewWindow::ShowPreview(const wxString& path, wxFileBrowser
 {
     wxBusyCursor busy;
     m_fileName = wxFileNameFromPath(path);
+    m_notice.clear();
     EnsureBitmap();
     wxMemoryDC dc(m_bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -81,13 +83,26 @@ bool wxFileBrowserPreviewWindow::ShowPreview(const wxString& path, wxFileBrowser
     return drawn;
 }
 
+void wxFileBrowserPreviewWindow::FillBitmap(const wxColour& colour)
+{
+    EnsureBitmap();
+    wxMemoryDC dc(m_bitmap);
+    dc.SetBackground(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+}
+
 void wxFileBrowserPreviewWindow::ClearPreview()
 {
     m_fileName.clear();
-    EnsureBitmap();
-    wxMemoryDC dc(m_bitmap);
-    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE), wxBRUSHSTYLE_SOLID));
-    dc.Clear();
+    m_notice.clear();
+    FillBitmap(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+}
+
+void wxFileBrowserPreviewWindow::ShowUnreadable(const wxString& path)
+{
+    m_fileName = wxFileNameFromPath(path);
+    m_notice = _("This picture cannot be read.");
+    FillBitmap(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 }
 
 void wxFileBrowserPreviewWindow::OnPaint(wxPaintEvent&)
@@ -101,6 +116,9 @@ void wxFileBrowserPreviewWindow::OnPaint(wxPaintEvent&)
     const wxRect box = GetPictureBox(client, GetPreviewSize());
     dc.DrawBitmap(m_bitmap, box.x + std::max(0, box.width - m_bitmap.GetWidth()) / 2,
                   box.y + std::max(0, box.height - m_bitmap.GetHeight()) / 2);
+
+    if (!m_notice.empty())
+        wxFileBrowserPlugin::DrawCentredName(m_notice, dc, box);
 
     const wxRect caption = GetCaptionBox(client, GetPreviewSize());
     wxFileBrowserWindow* browser = GetBrowser();
@@ -118,6 +136,9 @@ void wxFileBrowserPreviewWindow::OnSize(wxSizeEvent& event)
 
 void wxFileBrowserPreviewWindow::OnMouse(wxMouseEvent& event)
 {
+    // A file that cannot be read is not chosen by a double click on its notice either.
+    if (!m_notice.empty())
+        return;
     wxFileBrowserWindow* browser = GetBrowser();
     const wxString path = browser ? browser->GetFilePath() : wxString();
     wxFileBrowserPlugin* plugin = path.empty() ? nullptr : browser->FindPlugin(path);

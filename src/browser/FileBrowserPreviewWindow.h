@@ -21,11 +21,15 @@ public:
     bool ShowPreview(const wxString& path, wxFileBrowserPlugin* plugin, wxFileBrowserCacheItem** item);
     /// Shows nothing: a plain face-coloured picture and no name.
     void ClearPreview();
+    /// Says that the file at path cannot be read, over a plain picture, with its name under it.
+    void ShowUnreadable(const wxString& path);
 
     /// The preview picture as last drawn.
     const wxBitmap& GetPreviewBitmap() const { return m_bitmap; }
     /// The name (without folder) of the file shown; empty when nothing is shown.
     const wxString& GetFileName() const { return m_fileName; }
+    /// The sentence shown in place of a picture; empty while a picture or nothing is shown.
+    const wxString& GetNotice() const { return m_notice; }
     /// Where the picture is drawn in a client area of that size.
     static wxRect GetPictureBox(const wxSize& client, const wxSize& preview);
     /// Where the caption is drawn under the picture box.
@@ -35,12 +39,14 @@ private:
     wxFileBrowserWindow* GetBrowser() const;
     wxSize GetPreviewSize() const;
     void EnsureBitmap();
+    void FillBitmap(const wxColour& colour);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnMouse(wxMouseEvent& event);
 
     wxBitmap m_bitmap;
     wxString m_fileName;
+    wxString m_notice;
 
     wxDECLARE_DYNAMIC_CLASS(wxFileBrowserPreviewWindow);
 };

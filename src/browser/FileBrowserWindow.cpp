@@ -97,6 +97,11 @@ wxString wxFileBrowserWindow::GetFilePath() const
     return m_dirCtrl ? m_dirCtrl->GetFilePath() : wxString();
 }
 
+bool wxFileBrowserWindow::IsSelectedFileUnreadable() const
+{
+    return m_previewWindow && !m_previewWindow->GetNotice().empty() && !GetFilePath().empty();
+}
+
 void wxFileBrowserWindow::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
@@ -109,8 +114,10 @@ void wxFileBrowserWindow::OnSelectionChanged(wxTreeEvent& event)
 
     // The current file stays what it was when a folder is selected: the next file replaces it.
     auto* data = static_cast<wxDirItemData*>(m_dirCtrl->GetTreeCtrl()->GetItemData(item));
-    if (!data || data->m_isDir || !PreviewFile(data->m_path))
+    if (!data || data->m_isDir)
         m_previewWindow->ClearPreview();
+    else if (!PreviewFile(data->m_path))
+        m_previewWindow->ShowUnreadable(data->m_path);
     m_previewWindow->Refresh();
 }
 

@@ -35,6 +35,9 @@ public:
     wxFileBrowserPlugin* FindPlugin(const wxString& path);
     /// The full path of the file selected in the tree; empty for a folder or no selection.
     wxString GetFilePath() const;
+    /// True when the selected file is one no plugin could draw (empty, damaged, not what its
+    /// name says): the preview says so and the file is not to be chosen.
+    bool IsSelectedFileUnreadable() const;
 
     wxGenericDirCtrl* GetDirCtrl() const { return m_dirCtrl; }
     wxFileBrowserPreviewWindow* GetPreviewWindow() const { return m_previewWindow; }

@@ -302,7 +302,7 @@ TEST_F(FileBrowserTest, ReplacedPictureReloadsIntoTheSameCacheItem)
     EXPECT_EQ(browser->GetCache()->Find(path), item);
 }
 
-TEST_F(FileBrowserTest, DamagedPictureClearsThePreview)
+TEST_F(FileBrowserTest, DamagedPictureSaysItCannotBeRead)
 {
     const auto bytes = [](const std::vector<std::uint8_t>& picture) { return std::string(picture.begin(), picture.end()); };
     const struct {
@@ -323,9 +323,13 @@ TEST_F(FileBrowserTest, DamagedPictureClearsThePreview)
     for (const auto& c : cases) {
         const wxString damaged = m_temp / c.name;
         Select(browser, good);
+        EXPECT_FALSE(browser->IsSelectedFileUnreadable());
+        EXPECT_TRUE(browser->GetPreviewWindow()->GetNotice().empty());
         Select(browser, damaged);
         EXPECT_EQ(browser->GetFilePath(), damaged) << c.name;
-        EXPECT_TRUE(browser->GetPreviewWindow()->GetFileName().empty()) << c.name;
+        EXPECT_EQ(browser->GetPreviewWindow()->GetFileName(), c.name);
+        EXPECT_EQ(browser->GetPreviewWindow()->GetNotice(), "This picture cannot be read.") << c.name;
+        EXPECT_TRUE(browser->IsSelectedFileUnreadable()) << c.name;
         EXPECT_TRUE(BoundsOf(Preview(browser), *wxRED).IsEmpty()) << c.name;
         EXPECT_EQ(browser->GetCache()->Find(damaged), nullptr) << c.name;
     }
@@ -424,7 +428,7 @@ TEST_F(FileBrowserTest, TemplateIsReadOnceUntilItIsTouched)
     SetModificationTime(castle, SecondsLater(stamp, 10));
     Select(browser, castle);
     EXPECT_TRUE(BoundsOf(Preview(browser), *wxRED).IsEmpty());
-    EXPECT_TRUE(browser->GetPreviewWindow()->GetFileName().empty());
+    EXPECT_EQ(browser->GetPreviewWindow()->GetNotice(), "This picture cannot be read.");
 }
 
 TEST_F(FileBrowserTest, DialogOkWantsAFile)
