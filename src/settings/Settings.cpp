@@ -134,7 +134,8 @@ klSettings::klSettings()
       m_previewY(300),
       m_backgroundStyle("Bitmap"),
       m_backgroundColour(120, 120, 120),
-      m_browserFilterIndex(0),
+      // The picker's "All pictures": each of its other file types hides most pictures.
+      m_browserFilterIndex(4),
       m_askedAboutPackDir(false),
       m_saveAsJPEG(true),
       m_keepRecoveryCopy(true),
