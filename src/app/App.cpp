@@ -214,7 +214,7 @@ bool klApp::StartUp()
 
 void klApp::CopyFirstRunSamples()
 {
-    const wxString destination = m_settings.m_puzzlePackDir + "/Mosaiko Samples";
+    const wxString destination = klSamplesFolder(m_settings.m_puzzlePackDir);
     m_settings.m_puzzleDir = destination;
     {
         wxBusyCursor busy;

@@ -13,11 +13,49 @@
 
 klFileBrowserDirCtrl::klFileBrowserDirCtrl(wxWindow* parent, wxWindowID id, const wxString& dir,
                                            const wxPoint& pos, const wxSize& size, long style,
-                                           const wxString& filter, int filterIndex, const wxString& name)
+                                           const wxString& filter, int filterIndex, const wxString& name,
+                                           const klBrowserPlaces& places)
+    : m_places(places)
 {
     // Created here rather than by the base's constructor, so that the tree is filled through this
     // class's ExpandDir from the start.
     Create(parent, id, dir, pos, size, style, filter, filterIndex, name);
+}
+
+void klFileBrowserDirCtrl::SetupSections()
+{
+    for (const klBrowserPlace& place : m_places)
+        if (wxFileName::DirExists(place.path))
+            AddSection(place.path, place.name, wxFileIconsTable::folder);
+    wxGenericDirCtrl::SetupSections();
+}
+
+wxTreeItemId klFileBrowserDirCtrl::FindChild(wxTreeItemId parentId, const wxString& path, bool& done)
+{
+    wxTreeCtrl* tree = GetTreeCtrl();
+    if (parentId != GetRootId())
+        return wxGenericDirCtrl::FindChild(parentId, path, done);
+    wxString wanted = path;
+    if (!wxEndsWithPathSeparator(wanted))
+        wanted += wxFILE_SEP_PATH;
+    wxTreeItemId best;
+    size_t bestLength = 0;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(parentId, cookie); child.IsOk();
+         child = tree->GetNextChild(parentId, cookie)) {
+        auto* data = static_cast<wxDirItemData*>(tree->GetItemData(child));
+        if (!data || data->m_path.empty())
+            continue;
+        wxString section = data->m_path;
+        if (!wxEndsWithPathSeparator(section))
+            section += wxFILE_SEP_PATH;
+        if (wanted.StartsWith(section) && section.length() > bestLength) {
+            best = child;
+            bestLength = section.length();
+        }
+    }
+    done = best.IsOk() && bestLength == wanted.length();
+    return best;
 }
 
 wxString klFileBrowserDirCtrl::GetCurrentPatterns() const

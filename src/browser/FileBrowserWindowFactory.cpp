@@ -24,7 +24,7 @@ wxGenericDirCtrl* wxFileBrowserWindowFactory::CreateDirCtrl(wxWindow* parent, lo
     if (!(browserStyle & wxFILEBROWSER_SHOW_FILES))
         style |= wxDIRCTRL_DIR_ONLY;
     return new klFileBrowserDirCtrl(parent, kDirCtrlId, wxString(), wxDefaultPosition, kFirstDirCtrlSize, style,
-                                    filter, filterIndex, "treeCtrl");
+                                    filter, filterIndex, "treeCtrl", GetPlaces());
 }
 
 wxFileBrowserPreviewWindow* wxFileBrowserWindowFactory::CreatePreviewWindow(wxWindow* parent, long)

@@ -5,6 +5,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "browser/FileBrowserDirCtrl.h"
+
 class wxFileBrowserPreviewWindow;
 class wxGenericDirCtrl;
 class wxWindow;
@@ -18,9 +20,12 @@ enum {
 class wxFileBrowserWindowFactory : public wxObject
 {
 public:
-    /// The folder tree (id 6002), listing files of the filter's types regardless of case.
+    /// The folder tree (id 6002), listing files of the filter's types regardless of case, with
+    /// the places of GetPlaces at its top.
     virtual wxGenericDirCtrl* CreateDirCtrl(wxWindow* parent, long browserStyle, const wxString& filter,
                                             int filterIndex);
+    /// The folders the tree names at its top; none here.
+    virtual klBrowserPlaces GetPlaces() const { return {}; }
     /// The preview window (id 6001).
     virtual wxFileBrowserPreviewWindow* CreatePreviewWindow(wxWindow* parent, long browserStyle);
     /// A window that becomes the right pane and the preview's parent; none here.

@@ -1,6 +1,7 @@
 #pragma once
 // klFileBrowserWindowFactory: the puzzle browser's factory. It puts the preview into a panel
-// that also holds the "Adjust Puzzle Properties" strip.
+// that also holds the "Adjust Puzzle Properties" strip, and names the game's own picture folders
+// at the top of the tree.
 
 #include "browser/FileBrowserWindowFactory.h"
 
@@ -13,6 +14,9 @@ public:
 
     /// A klPuzzleOptionsPanel; the base factory then makes the preview inside it.
     wxWindow* CreateExtraWindow(wxWindow* parent, long browserStyle) override;
+    /// "Mosaiko Samples" and "Glimmerwall Images": the game keeps them in its data folder,
+    /// which lies inside a hidden folder by default.
+    klBrowserPlaces GetPlaces() const override;
 
 private:
     bool* m_adjustProperties;

@@ -4,10 +4,14 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/dirctrl.h>
+#include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "GameTest.h"
 #include "app/App.h"
@@ -17,6 +21,7 @@
 #include "dialogs/PuzzlePropertiesDialog.h"
 #include "frame/MainFrame.h"
 #include "app/PuzzleDocument.h"
+#include "model/Puzzle.h"
 #include "play/PuzzleCanvas.h"
 
 namespace {
@@ -59,6 +64,73 @@ protected:
         return browser;
     }
 };
+
+// A new player's first start, from an empty home folder: the game keeps its data under the hidden
+// ~/.local, which the tree does not list, yet the picker opens on the samples with the first one
+// previewed, and both of the game's picture folders are named at the top of the tree. Every
+// picture is listed: the file type is "All pictures".
+TEST_F(PuzzleBrowserTest, FirstStartFromAnEmptyHomeOpensOnTheFirstSample)
+{
+    const wxString home = m_folder + "/home";
+    ASSERT_TRUE(wxFileName::Mkdir(home));
+    struct RestoredHome {
+        wxString value;
+        ~RestoredHome() { wxSetEnv("HOME", value); }
+    } restored;
+    wxGetEnv("HOME", &restored.value);
+    wxSetEnv("HOME", home);
+    wxUnsetEnv("XDG_CONFIG_HOME");
+    wxUnsetEnv("XDG_DATA_HOME");
+    const wxString packs = home + "/.local/share/mosaiko/Glimmerwall/Images";
+    const wxString samples = packs + "/Mosaiko Samples";
+
+    wxString chosen, previewed, place, packPlace, fileType, notice = "not shown";
+    bool drawn = false;
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+        if (!browser)
+            return wxID_CANCEL;
+        wxFileBrowserWindow* window = browser->GetBrowserWindow();
+        wxTreeCtrl* tree = window->GetDirCtrl()->GetTreeCtrl();
+        // The name of the place at the top of the tree that holds the selection.
+        const auto topPlace = [tree] {
+            wxTreeItemId item = tree->GetSelection();
+            while (item.IsOk() && tree->GetItemParent(item) != tree->GetRootItem())
+                item = tree->GetItemParent(item);
+            return item.IsOk() ? tree->GetItemText(item) : wxString();
+        };
+        chosen = browser->GetPath();
+        place = topPlace();
+        fileType = window->GetDirCtrl()->GetFilterListCtrl()->GetStringSelection();
+        wxFileBrowserPreviewWindow* preview = window->GetPreviewWindow();
+        previewed = preview->GetFileName();
+        notice = preview->GetNotice();
+        const wxImage shown = preview->GetPreviewBitmap().ConvertToImage();
+        const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+        const wxPoint middle(shown.GetWidth() / 2, shown.GetHeight() / 2);
+        drawn = shown.IsOk() && wxColour(shown.GetRed(middle.x, middle.y), shown.GetGreen(middle.x, middle.y),
+                                         shown.GetBlue(middle.x, middle.y)) != face;
+        Click(browser->FindWindow(530));
+        packPlace = topPlace();
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(StartGame());
+
+    wxArrayString names;
+    wxDir::GetAllFiles(App().MakeProgramPath("Samples"), &names, "*.jpg", wxDIR_FILES);
+    ASSERT_FALSE(names.empty());
+    for (wxString& name : names)
+        name = wxFileName(name).GetFullName();
+    names.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
+    EXPECT_EQ(App().GetSettings().m_puzzleDir, samples);
+    EXPECT_EQ(chosen, samples + "/" + names[0]);
+    EXPECT_EQ(place, "Mosaiko Samples");
+    EXPECT_EQ(previewed, names[0]);
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(drawn) << "the sample's picture is in the preview";
+    EXPECT_EQ(packPlace, "Glimmerwall Images");
+    EXPECT_EQ(fileType, "All pictures");
+}
 
 TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
 {
@@ -120,6 +192,61 @@ TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
     EXPECT_EQ(settings.m_browserFilterIndex, 1);
     EXPECT_TRUE(m_messages.GetTexts().empty());
     g_DialogAnswer = nullptr;
+    Document()->Modify(false);
+}
+
+// An empty or damaged file is listed like the others, but its preview says it cannot be read and
+// neither OK, Return nor a double click takes it; the next good picture is taken as usual.
+TEST_F(PuzzleBrowserTest, FileThatCannotBeReadIsSaidSoAndNotOffered)
+{
+    ASSERT_TRUE(StartGame());
+    const wxString good = WritePicture("Autumn.png");
+    for (const char* name : {"Broken.jpg", "Broken.klt"})
+        ASSERT_TRUE(wxFile(m_folder + "/" + name, wxFile::write).Write("damaged"));
+    ASSERT_TRUE(wxFile().Create(m_folder + "/Empty.png"));
+    klSettings& settings = App().GetSettings();
+    settings.m_puzzleDir = m_folder;
+    settings.m_adjustPuzzleSettings = false;
+    settings.m_browserFilterIndex = 4;  // all pictures
+
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+        if (!browser)
+            return wxID_CANCEL;
+        wxFileBrowserWindow* window = browser->GetBrowserWindow();
+        wxTreeCtrl* tree = window->GetDirCtrl()->GetTreeCtrl();
+        wxFileBrowserPreviewWindow* preview = window->GetPreviewWindow();
+        wxWindow* ok = browser->FindWindow(wxID_OK);
+        for (const char* name : {"Broken.jpg", "Broken.klt", "Empty.png", "Autumn.png"}) {
+            SCOPED_TRACE(name);
+            const bool readable = wxString(name) == "Autumn.png";
+            const wxTreeItemId item = FindItem(tree, name);
+            wxRect bounds;
+            EXPECT_TRUE(item.IsOk() && tree->GetBoundingRect(item, bounds, true));
+            ClickAt(tree, bounds);
+            EXPECT_EQ(browser->GetPath(), m_folder + "/" + name);
+            EXPECT_EQ(preview->GetFileName(), name);
+            EXPECT_EQ(preview->GetNotice(), readable ? "" : "This picture cannot be read.");
+            EXPECT_EQ(ok->IsEnabled(), readable);
+            if (readable)
+                break;
+            Click(ok);
+            wxUIActionSimulator keys;
+            keys.Char(WXK_RETURN);
+            PumpFor(100);
+            ClickAt(preview, wxRect(preview->GetClientSize()));
+            wxUIActionSimulator().MouseDblClick();
+            PumpFor(200);
+            EXPECT_TRUE(browser->IsShown());
+        }
+        Click(ok);
+        return browser->GetReturnCode();
+    };
+    SendCommand(wxID_NEW);
+    g_DialogAnswer = nullptr;
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    EXPECT_EQ(Document()->GetPuzzle()->GetPicturePath(), good);
+    EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
     Document()->Modify(false);
 }
 
