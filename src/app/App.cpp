@@ -293,26 +293,31 @@ void klApp::BuildMenuBar()
     m_mainFrame->SetMenuBar(parts.menuBar);
 }
 
-void klApp::OpenFirstDocument(const klCommandLine& commandLine)
+bool klApp::OpenFile(const wxString& file)
 {
-    if (klOfferRecovery(*m_docManager, m_settings, klGetRecoveryDir()))
-        return;
-    switch (commandLine.kind) {
+    switch (klStartFileKindOf(file)) {
     case klStartFileKind::Puzzle:
-        m_docManager->CreateDocument(commandLine.file, wxDOC_SILENT);
-        return;
+        m_docManager->CreateDocument(file, wxDOC_SILENT);
+        return true;
     case klStartFileKind::Picture:
-        if (!wxFileName::FileExists(commandLine.file)) {
+        if (!wxFileName::FileExists(file)) {
             klShowMessage(_("Sorry, cannot find this file."), _("Message"), wxOK | wxCENTRE);
-            return;
+            return true;
         }
-        m_pendingPicture = commandLine.file;
+        m_pendingPicture = file;
         m_docManager->CreateDocument(wxString(), wxDOC_NEW);
         m_pendingPicture.clear();
-        return;
+        return true;
     case klStartFileKind::None:
         break;
     }
+    return false;
+}
+
+void klApp::OpenFirstDocument(const klCommandLine& commandLine)
+{
+    if (klOfferRecovery(*m_docManager, m_settings, klGetRecoveryDir()) || OpenFile(commandLine.file))
+        return;
     if (commandLine.action == klStartAction::Open) {
         // The file dialog of File > Open; a cancelled one leaves the trays empty, as there.
         m_docManager->CreateDocument(wxString());

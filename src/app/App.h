@@ -90,6 +90,9 @@ public:
     void SetPendingPicture(const wxString& path) { m_pendingPicture = path; }
     /// Called by the splash screen as it closes.
     void ForgetSplash() { m_splash = nullptr; }
+    /// Opens a puzzle file, or makes a new puzzle from a picture or template, as the command line
+    /// or a file dropped on the game asks; a missing picture is reported. False for any other file.
+    bool OpenFile(const wxString& file);
 
 private:
     bool StartUp();
