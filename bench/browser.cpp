@@ -75,7 +75,7 @@ void PreviewCached(benchmark::State& state)
     wxImage picture;
     bool fromCache = false;
     wxFileBrowserPluginImage::GetPreviewPicture(Photo(), kPictureArea, nullptr, picture, fromCache);
-    item->SetImage(picture);
+    item->SetImage(picture, kPictureArea);
     item->UpdateTimeStamp();
     cache.Add(item);
     for (auto _ : state) {

@@ -56,8 +56,8 @@ wxSize wxFileBrowserPluginImage::FitPreviewSize(const wxSize& picture, const wxS
 {
     if (picture.x <= area.x && picture.y <= area.y)
         return picture;
-    // A square picture takes the height's factor.
-    const double factor = picture.x > picture.y ? double(area.x) / picture.x : double(area.y) / picture.y;
+    // The side that fills its room first decides: in a square area, the picture's larger side.
+    const double factor = std::min(double(area.x) / picture.x, double(area.y) / picture.y);
     if (factor == 1.0)
         return picture;
     return wxSize(int(picture.x * factor), int(picture.y * factor));
@@ -89,7 +89,7 @@ bool wxFileBrowserPluginImage::GetPreviewPicture(const wxString& picturePath, co
                                                  wxFileBrowserCacheItem* item, wxImage& picture, bool& fromCache)
 {
     auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(item);
-    fromCache = cached && cached->GetImage().IsOk() && cached->IsValid();
+    fromCache = cached && cached->GetImage().IsOk() && cached->GetArea() == area && cached->IsValid();
     if (fromCache) {
         picture = cached->GetImage();
         return true;
@@ -143,7 +143,7 @@ bool wxFileBrowserPluginImage::DrawPicture(const wxString& keyPath, wxImage pict
         }
         auto* cached = dynamic_cast<wxFileBrowserCacheItemImage*>(*item);
         if (cached && !fromCache) {
-            cached->SetImage(picture);
+            cached->SetImage(picture, area.GetSize());
             cached->UpdateTimeStamp();
         }
     }

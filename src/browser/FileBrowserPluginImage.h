@@ -27,13 +27,13 @@ public:
 
     /// The picture type of path by its extension in any case, or wxBITMAP_TYPE_INVALID.
     static wxBitmapType GetImageType(const wxString& path);
-    /// The size a picture is drawn at in an area: scaled by the larger side to fit, never enlarged.
+    /// The size a picture is drawn at in an area: scaled to fit it, never enlarged.
     static wxSize FitPreviewSize(const wxSize& picture, const wxSize& area);
     /// Loads the picture at path for a preview of that area, scaled to fit. Large JPEG files are
     /// decoded at a reduced size, which is several times faster than decoding them whole.
     static bool LoadPreviewPicture(const wxString& path, const wxSize& area, wxImage& picture);
-    /// The picture of a preview of that area: a valid cached item's (fromCache set), else the one
-    /// at picturePath. False when neither can be had.
+    /// The picture of a preview of that area: a valid cached item's made for that area (fromCache
+    /// set), else the one at picturePath. False when neither can be had.
     static bool GetPreviewPicture(const wxString& picturePath, const wxSize& area, wxFileBrowserCacheItem* item,
                                   wxImage& picture, bool& fromCache);
 

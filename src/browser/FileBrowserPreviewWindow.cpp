@@ -19,19 +19,29 @@ namespace {
 constexpr int kCaptionSpace = 35;
 constexpr int kCaptionHeight = 30;
 constexpr int kCaptionMargin = 5;
+// The smallest preview picture, the size it has in the smallest picker.
+constexpr int kMinimumPreview = 200;
+constexpr int kRedrawDelayMs = 150;
 
 } // namespace
 
 wxFileBrowserPreviewWindow::wxFileBrowserPreviewWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                        const wxSize& size, long style, const wxString& name)
-    : wxScrolledWindow(parent, id, pos, size, style, name)
+    : wxScrolledWindow(parent, id, pos, size, style, name), m_redrawTimer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &wxFileBrowserPreviewWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &wxFileBrowserPreviewWindow::OnSize, this);
+    Bind(wxEVT_TIMER, &wxFileBrowserPreviewWindow::OnRedrawTimer, this);
     Bind(wxEVT_LEFT_DOWN, &wxFileBrowserPreviewWindow::OnMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &wxFileBrowserPreviewWindow::OnMouse, this);
     Bind(wxEVT_RIGHT_DOWN, &wxFileBrowserPreviewWindow::OnMouse, this);
+}
+
+wxSize wxFileBrowserPreviewWindow::FitPreviewSize(const wxSize& client)
+{
+    return wxSize(std::max(kMinimumPreview, client.x - 2 * kCaptionMargin),
+                  std::max(kMinimumPreview, client.y - kCaptionSpace - 2 * kCaptionMargin));
 }
 
 wxRect wxFileBrowserPreviewWindow::GetPictureBox(const wxSize& client, const wxSize& preview)
@@ -57,8 +67,7 @@ wxFileBrowserWindow* wxFileBrowserPreviewWindow::GetBrowser() const
 
 wxSize wxFileBrowserPreviewWindow::GetPreviewSize() const
 {
-    const wxFileBrowserWindow* browser = GetBrowser();
-    return browser ? browser->GetPreviewSize() : wxSize(200, 200);
+    return FitPreviewSize(GetClientSize());
 }
 
 void wxFileBrowserPreviewWindow::EnsureBitmap()
@@ -130,8 +139,17 @@ void wxFileBrowserPreviewWindow::OnPaint(wxPaintEvent&)
 
 void wxFileBrowserPreviewWindow::OnSize(wxSizeEvent& event)
 {
+    if (m_bitmap.IsOk() && m_bitmap.GetSize() != GetPreviewSize())
+        m_redrawTimer.StartOnce(kRedrawDelayMs);
     Refresh();
     event.Skip();
+}
+
+void wxFileBrowserPreviewWindow::OnRedrawTimer(wxTimerEvent&)
+{
+    if (wxFileBrowserWindow* browser = GetBrowser())
+        browser->UpdatePreview();
+    Refresh();
 }
 
 void wxFileBrowserPreviewWindow::OnMouse(wxMouseEvent& event)

@@ -1,9 +1,12 @@
 #pragma once
-// The preview pane of the file browser: a 200 x 200 picture drawn by the plugin that takes the
-// selected file, centred, with the file's name under it. Clicks on it go to that plugin.
+// The preview pane of the file browser: a picture drawn by the plugin that takes the selected
+// file, centred, with the file's name under it. The picture takes the pane's room, 200 x 200 at
+// least, and is drawn again a moment after the pane changed its size. Clicks on it go to that
+// plugin.
 
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 
 class wxFileBrowserCacheItem;
 class wxFileBrowserPlugin;
@@ -30,6 +33,10 @@ public:
     const wxString& GetFileName() const { return m_fileName; }
     /// The sentence shown in place of a picture; empty while a picture or nothing is shown.
     const wxString& GetNotice() const { return m_notice; }
+    /// The size of the preview picture: the client area less the caption and the margins.
+    wxSize GetPreviewSize() const;
+    /// The preview picture's size in a client area of that size.
+    static wxSize FitPreviewSize(const wxSize& client);
     /// Where the picture is drawn in a client area of that size.
     static wxRect GetPictureBox(const wxSize& client, const wxSize& preview);
     /// Where the caption is drawn under the picture box.
@@ -37,16 +44,18 @@ public:
 
 private:
     wxFileBrowserWindow* GetBrowser() const;
-    wxSize GetPreviewSize() const;
     void EnsureBitmap();
     void FillBitmap(const wxColour& colour);
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnRedrawTimer(wxTimerEvent& event);
     void OnMouse(wxMouseEvent& event);
 
     wxBitmap m_bitmap;
     wxString m_fileName;
     wxString m_notice;
+    /// Started by a change of size, so that a dragged sash redraws the picture once, at the end.
+    wxTimer m_redrawTimer;
 
     wxDECLARE_DYNAMIC_CLASS(wxFileBrowserPreviewWindow);
 };

@@ -18,8 +18,9 @@ namespace {
 constexpr int kSashPosition = 200;
 // The left pane keeps this far from the sash.
 constexpr int kLeftPaneGap = 6;
-// Dragging the sash stops this short of either edge, so that no pane disappears.
-constexpr int kMinimumPaneSize = 20;
+// Dragging the sash stops this short of either edge: the tree stays usable and the preview keeps
+// its smallest picture.
+constexpr int kMinimumPaneSize = 200;
 
 } // namespace
 
@@ -114,20 +115,38 @@ void wxFileBrowserWindow::OnSelectionChanged(wxTreeEvent& event)
 
     // The current file stays what it was when a folder is selected: the next file replaces it.
     auto* data = static_cast<wxDirItemData*>(m_dirCtrl->GetTreeCtrl()->GetItemData(item));
-    if (!data || data->m_isDir)
+    if (data && !data->m_isDir) {
+        m_currentFile = data->m_path;
+        if (wxFileBrowserPlugin* plugin = FindPlugin(m_currentFile))
+            plugin->OnSelect(this, m_currentFile);
+    }
+    ShowSelected(data && !data->m_isDir ? data->m_path : wxString());
+}
+
+void wxFileBrowserWindow::UpdatePreview()
+{
+    ShowSelected(GetFilePath());
+}
+
+void wxFileBrowserWindow::ShowSelected(const wxString& path)
+{
+    if (path.empty())
         m_previewWindow->ClearPreview();
-    else if (!PreviewFile(data->m_path))
-        m_previewWindow->ShowUnreadable(data->m_path);
+    else if (!PreviewFile(path))
+        m_previewWindow->ShowUnreadable(path);
     m_previewWindow->Refresh();
+}
+
+wxSize wxFileBrowserWindow::GetPreviewSize() const
+{
+    return m_previewWindow ? m_previewWindow->GetPreviewSize() : wxSize(200, 200);
 }
 
 bool wxFileBrowserWindow::PreviewFile(const wxString& path)
 {
-    m_currentFile = path;
     wxFileBrowserPlugin* plugin = FindPlugin(path);
     if (!plugin)
         return false;
-    plugin->OnSelect(this, path);
     wxFileBrowserCacheItem* const old = m_cache->Find(path);
     wxFileBrowserCacheItem* item = old;
     if (!m_previewWindow->ShowPreview(path, plugin, &item))

@@ -41,8 +41,10 @@ public:
 
     wxGenericDirCtrl* GetDirCtrl() const { return m_dirCtrl; }
     wxFileBrowserPreviewWindow* GetPreviewWindow() const { return m_previewWindow; }
-    /// The size of the preview picture: 200 x 200.
-    wxSize GetPreviewSize() const { return m_previewSize; }
+    /// The size of the preview picture: as large as the preview window allows, 200 x 200 at least.
+    wxSize GetPreviewSize() const;
+    /// Draws the preview of the selected file again, at the preview's size now.
+    void UpdatePreview();
     wxFileBrowserCacheBase* GetCache() const { return m_cache; }
 
     /// Lays the panes out: the left one stops short of the sash, the right one starts after it.
@@ -54,6 +56,8 @@ public:
 private:
     void ExplainChildren();
     void OnSelectionChanged(wxTreeEvent& event);
+    /// Previews the file at path, nothing when it is empty, or says the file cannot be read.
+    void ShowSelected(const wxString& path);
     /// Previews path in the preview window through the cache; false when no plugin could draw it.
     bool PreviewFile(const wxString& path);
 
@@ -65,7 +69,6 @@ private:
     wxFileBrowserCacheBase* m_cache = nullptr;
     bool m_ownsCache = false;
     std::unique_ptr<wxFileBrowserWindowFactory> m_factory;
-    const wxSize m_previewSize{200, 200};
     wxString m_currentFile;
     wxString m_filter;
     int m_filterIndex = 0;

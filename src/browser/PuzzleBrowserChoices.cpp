@@ -1,5 +1,7 @@
 #include "browser/PuzzleBrowserChoices.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -22,4 +24,28 @@ wxString klPuzzleBrowserStartFolder(const wxString& puzzleDir)
     if (!puzzleDir.empty() && wxFileName::DirExists(puzzleDir))
         return puzzleDir;
     return klGetPicturesDir();
+}
+
+wxRect klPuzzleBrowserPlacement(const wxRect& stored, const wxRect& workArea, const wxSize& minimum)
+{
+    wxRect placed = stored;
+    if (placed.IsEmpty()) {
+        // Room for the tree and a preview worth looking at, with the game still in sight around it.
+        placed.SetSize(wxSize(workArea.width * 7 / 10, workArea.height * 3 / 4));
+        placed = placed.CentreIn(workArea);
+    }
+    wxSize size = placed.GetSize();
+    size.IncTo(minimum);
+    size.DecTo(workArea.GetSize());
+    placed.SetSize(size);
+    placed.x = std::clamp(placed.x, workArea.x, std::max(workArea.x, workArea.GetRight() + 1 - placed.width));
+    placed.y = std::clamp(placed.y, workArea.y, std::max(workArea.y, workArea.GetBottom() + 1 - placed.height));
+    return placed;
+}
+
+int klPuzzleBrowserSash(int stored, int browserWidth, int minimumPane)
+{
+    if (stored >= minimumPane && stored <= browserWidth - minimumPane)
+        return stored;
+    return std::max(minimumPane, browserWidth / 3);
 }

@@ -1,6 +1,7 @@
 #include "browser/PuzzleBrowserDialog.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
@@ -20,8 +21,8 @@ constexpr int kPackFolderId = 530;
 constexpr int kMyPhotosId = 531;
 // Files and the file-type choice.
 constexpr long kBrowserStyle = 0x4F00;
+// The smallest the browser gets; it opens larger (klPuzzleBrowserPlacement).
 const wxSize kBrowserSize(580, 290);
-constexpr int kSashPosition = 250;
 
 } // namespace
 
@@ -43,8 +44,34 @@ bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, cons
     else
         SetPath(klPuzzleBrowserStartFolder(settings.m_puzzleDir));
     SetBrowserSize(kBrowserSize);
-    GetBrowserWindow()->SetSashPosition(kSashPosition, true);
+    PlaceAsLeft();
+    Bind(wxEVT_SHOW, &klPuzzleBrowserDialog::OnShow, this);
     return true;
+}
+
+void klPuzzleBrowserDialog::PlaceAsLeft()
+{
+    const klSettings& settings = wxGetApp().GetSettings();
+    const wxRect stored(settings.m_browserX, settings.m_browserY, settings.m_browserWidth, settings.m_browserHeight);
+    SetSize(klPuzzleBrowserPlacement(stored, wxDisplay(GetParent()).GetClientArea(), GetMinSize()));
+    Layout();
+    wxFileBrowserWindow* browser = GetBrowserWindow();
+    browser->SetSashPosition(
+        klPuzzleBrowserSash(settings.m_browserSash, browser->GetClientSize().x, browser->GetMinimumPaneSize()), true);
+}
+
+void klPuzzleBrowserDialog::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown())
+        return;
+    klSettings& settings = wxGetApp().GetSettings();
+    const wxRect placed = GetRect();
+    settings.m_browserX = placed.x;
+    settings.m_browserY = placed.y;
+    settings.m_browserWidth = placed.width;
+    settings.m_browserHeight = placed.height;
+    settings.m_browserSash = GetBrowserWindow()->GetSashPosition();
 }
 
 void klPuzzleBrowserDialog::AddExtraButtons(wxSizer* buttons)

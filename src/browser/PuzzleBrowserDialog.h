@@ -1,7 +1,8 @@
 #pragma once
 // The puzzle browser: where the player picks the picture or template of a new puzzle. Pictures
 // and templates are previewed; buttons jump to the image-pack and photo folders; the box under
-// the preview decides whether the puzzle properties dialog follows.
+// the preview decides whether the puzzle properties dialog follows. It opens where, as large and
+// with the sash where the player left it.
 
 #include "browser/FileBrowserDialog.h"
 #include "platform/ControlHelp.h"
@@ -25,6 +26,10 @@ public:
     int GetFilterIndex() const;
 
 private:
+    /// Size, position and sash as the player left them, or a comfortable share of the screen.
+    void PlaceAsLeft();
+    /// Remembers the placement when the dialog goes.
+    void OnShow(wxShowEvent& event);
     void OnPackFolder(wxCommandEvent& event);
     void OnMyPhotos(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);

@@ -66,6 +66,11 @@ const Key kKeys[] = {
     {"Windows/PreviewX", &klSettings::m_previewX},
     {"Windows/PreviewY", &klSettings::m_previewY},
     {"Windows/SmallToolbar", &klSettings::m_smallToolbar},
+    {"Windows/BrowserX", &klSettings::m_browserX},
+    {"Windows/BrowserY", &klSettings::m_browserY},
+    {"Windows/BrowserWidth", &klSettings::m_browserWidth},
+    {"Windows/BrowserHeight", &klSettings::m_browserHeight},
+    {"Windows/BrowserSash", &klSettings::m_browserSash},
     {"Style/BackgroundStyle", &klSettings::m_backgroundStyle},
     {"Style/BackgroundBitmap", &klSettings::m_backgroundBitmap},
 };
@@ -132,6 +137,11 @@ klSettings::klSettings()
       m_previewSize(300),
       m_previewX(300),
       m_previewY(300),
+      m_browserX(0),
+      m_browserY(0),
+      m_browserWidth(0),
+      m_browserHeight(0),
+      m_browserSash(0),
       m_backgroundStyle("Bitmap"),
       m_backgroundColour(120, 120, 120),
       // The picker's "All pictures": each of its other file types hides most pictures.

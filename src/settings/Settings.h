@@ -96,6 +96,12 @@ public:
     int m_previewSize;
     int m_previewX;
     int m_previewY;
+    /// The new-puzzle picker as the player left it; a width of 0 until it has been closed once.
+    int m_browserX;
+    int m_browserY;
+    int m_browserWidth;
+    int m_browserHeight;
+    int m_browserSash;
 
     // Background
     wxString m_backgroundStyle;      ///< "Bitmap", "Color" or "Theme"

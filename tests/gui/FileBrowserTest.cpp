@@ -16,6 +16,8 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 
 #include "../unit/CraftedPictures.h"
@@ -158,9 +160,24 @@ protected:
         auto* browser = new wxFileBrowserWindow;
         EXPECT_TRUE(browser->Create(m_frame, 6000, wxDefaultPosition, wxSize(650, 400), wxSP_3D, browserStyle,
                                     kFilter, filterIndex, nullptr, nullptr, "fileBrowserWindow"));
+        // The frame's one child fills it: the preview pane is 210 x 245 beside the sash at 200,
+        // room for the smallest preview picture, 200 x 200, with its caption.
+        const int border = browser->GetBorderSize();
+        m_frame->SetClientSize(200 + browser->GetSashSize() + 210 + border, 245 + 2 * border);
         m_frame->SendSizeEvent();
         Pump();
         return browser;
+    }
+
+    /// Lets the preview catch up with a change of size, as it does a moment after one.
+    static void WaitForPreview(wxFileBrowserWindow* browser)
+    {
+        for (int waited = 0; waited < 2000 && browser->GetPreviewWindow()->GetPreviewBitmap().GetSize() !=
+                                                  browser->GetPreviewSize();
+             waited += 10) {
+            wxMilliSleep(10);
+            Pump();
+        }
     }
 
     /// Selects a file or folder in the tree as a click on it would.
@@ -385,6 +402,9 @@ TEST_F(FileBrowserTest, BrowserStyleDecidesFilesAndFileTypeChoice)
 TEST_F(FileBrowserTest, PanesKeepTheirPlacesBesideTheSash)
 {
     wxFileBrowserWindow* browser = MakeBrowser();
+    m_frame->SetClientSize(700, 450);
+    m_frame->SendSizeEvent();
+    Pump();
     browser->SetSashPosition(220, true);
     browser->SizeWindows();
     const wxSize client = browser->GetClientSize();
@@ -401,6 +421,54 @@ TEST_F(FileBrowserTest, PanesKeepTheirPlacesBesideTheSash)
     // A narrow preview window keeps its picture at its left edge, the caption 5 pixels in.
     EXPECT_EQ(wxFileBrowserPreviewWindow::GetPictureBox({150, 300}, {200, 200}), wxRect(0, 32, 200, 200));
     EXPECT_EQ(wxFileBrowserPreviewWindow::GetCaptionBox({150, 300}, {200, 200}), wxRect(5, 237, 140, 30));
+}
+
+// The preview takes the room the pane gives it, drawn again a moment after the pane changed size;
+// dragging the sash to the edge leaves it at its smallest, never squeezed away.
+TEST_F(FileBrowserTest, PreviewGrowsWithItsPaneAndTheSashKeepsItsSmallestSize)
+{
+    const wxString photo = WriteFilled(m_temp, "photo.png", {800, 600}, *wxRED);
+    wxFileBrowserWindow* browser = MakeBrowser();
+    browser->AddPlugin(new wxFileBrowserPluginImage);
+    Select(browser, photo);
+    EXPECT_EQ(BoundsOf(Preview(browser), *wxRED), wxRect(2, 26, 196, 147));
+
+    m_frame->SetClientSize(900, 600);
+    m_frame->SendSizeEvent();
+    WaitForPreview(browser);
+    const wxSize preview = browser->GetPreviewSize();
+    EXPECT_EQ(preview, wxFileBrowserPreviewWindow::FitPreviewSize(browser->GetPreviewWindow()->GetClientSize()));
+    EXPECT_GT(preview.x, 600);
+    const wxSize area = preview - wxSize(4, 4);
+    const wxSize drawn = wxFileBrowserPluginImage::FitPreviewSize({800, 600}, area);
+    EXPECT_TRUE(drawn.x == area.x || drawn.y == area.y) << "the picture fills its room one way";
+    EXPECT_EQ(BoundsOf(Preview(browser), *wxRED),
+              wxRect(wxPoint(2 + (area.x - drawn.x) / 2, 2 + (area.y - drawn.y) / 2), drawn));
+
+    // The player drags the sash as far right as it goes.
+    // The X server takes the simulated mouse in on its own time.
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i) {
+            wxMilliSleep(10);
+            Pump();
+        }
+    };
+    wxUIActionSimulator mouse;
+    const wxPoint sash = browser->ClientToScreen(wxPoint(browser->GetSashPosition() + browser->GetSashSize() / 2, 100));
+    mouse.MouseMove(sash);
+    settle();
+    mouse.MouseDown();
+    settle();
+    for (int step = 1; step <= 4; ++step) {
+        mouse.MouseMove(sash + wxSize((browser->GetClientSize().x - sash.x + browser->GetScreenPosition().x) * step / 4, 0));
+        settle();
+    }
+    mouse.MouseUp();
+    settle();
+    EXPECT_GT(browser->GetSashPosition(), 600) << "the sash moved";
+    EXPECT_GE(browser->GetPreviewWindow()->GetClientSize().x, 200);
+    WaitForPreview(browser);
+    EXPECT_EQ(BoundsOf(Preview(browser), *wxRED).GetWidth(), 196);
 }
 
 TEST_F(FileBrowserTest, TemplateIsReadOnceUntilItIsTouched)

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/dirctrl.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
@@ -15,6 +16,7 @@
 
 #include "GameTest.h"
 #include "app/App.h"
+#include "browser/FileBrowserPluginImage.h"
 #include "browser/FileBrowserPreviewWindow.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/PuzzleBrowserDialog.h"
@@ -132,6 +134,52 @@ TEST_F(PuzzleBrowserTest, FirstStartFromAnEmptyHomeOpensOnTheFirstSample)
     EXPECT_EQ(fileType, "All pictures");
 }
 
+// The picker opens at a comfortable share of the screen, and where, as large and with the sash
+// where the player left it, also after the game was closed in between.
+TEST_F(PuzzleBrowserTest, PickerOpensLargeAndAsThePlayerLeftIt)
+{
+    ASSERT_TRUE(StartGame());
+    const wxRect work = wxDisplay(&Frame()).GetClientArea();
+    wxRect first, reopened, restarted;
+    int firstSash = 0, reopenedSash = 0, restartedSash = 0;
+    const wxRect left(work.x + 40, work.y + 30, 900, 640);
+    const auto open = [&](wxRect& rect, int& sash, bool move) {
+        g_DialogAnswer = [&](wxDialog* dialog) -> int {
+            klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+            if (!browser)
+                return wxID_CANCEL;
+            rect = browser->GetRect();
+            sash = browser->GetBrowserWindow()->GetSashPosition();
+            if (move) {
+                // The player moves and resizes it (the window manager's part) and drags the sash.
+                browser->SetSize(left);
+                PumpFor(200);
+                browser->GetBrowserWindow()->SetSashPosition(333);
+                PumpFor(100);
+            }
+            Click(browser->FindWindow(wxID_CANCEL));
+            return browser->GetReturnCode();
+        };
+        SendCommand(wxID_NEW);
+    };
+    open(first, firstSash, true);
+    open(reopened, reopenedSash, false);
+    ASSERT_TRUE(StopGame());
+    g_DialogAnswer = [](wxDialog*) { return int(wxID_CANCEL); };
+    ASSERT_TRUE(StartGame());
+    open(restarted, restartedSash, false);
+    g_DialogAnswer = nullptr;
+
+    EXPECT_NEAR(first.width, work.width * 0.7, 2);
+    EXPECT_NEAR(first.height, work.height * 0.75, 2);
+    EXPECT_NEAR(first.GetLeft() - work.GetLeft(), work.GetRight() - first.GetRight(), 2) << "centred";
+    EXPECT_GE(firstSash, first.width / 3 - 20) << "the tree takes a third";
+    for (const auto& [rect, sash] : {std::pair(reopened, reopenedSash), std::pair(restarted, restartedSash)}) {
+        EXPECT_EQ(rect, left);
+        EXPECT_EQ(sash, 333);
+    }
+}
+
 TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
 {
     ASSERT_TRUE(StartGame());
@@ -160,12 +208,15 @@ TEST_F(PuzzleBrowserTest, PictureChosenInTheTreeBecomesAPuzzleOnTrayOne)
         ClickAt(tree, bounds);
         EXPECT_EQ(browser->GetPath(), meadow);
 
-        // The 400 x 300 gradient fits the 196 x 196 area as 196 x 147, centred.
+        // The 400 x 300 gradient fits the preview's area less its 2-pixel margin, centred.
         wxFileBrowserPreviewWindow* preview = window->GetPreviewWindow();
         EXPECT_EQ(preview->GetFileName(), "Meadow.png");
         const wxImage shownPicture = preview->GetPreviewBitmap().ConvertToImage();
-        for (const wxPoint& at : {wxPoint(2, 26), wxPoint(100, 100), wxPoint(197, 172)}) {
-            const int x = (at.x - 2) * 400 / 196, y = (at.y - 26) * 300 / 147;
+        const wxSize area = shownPicture.GetSize() - wxSize(4, 4);
+        const wxSize drawn = wxFileBrowserPluginImage::FitPreviewSize({400, 300}, area);
+        const wxPoint origin(2 + (area.x - drawn.x) / 2, 2 + (area.y - drawn.y) / 2);
+        for (const wxPoint& at : {origin, origin + drawn / 2, origin + drawn - wxSize(1, 1)}) {
+            const int x = (at.x - origin.x) * 400 / drawn.x, y = (at.y - origin.y) * 300 / drawn.y;
             EXPECT_NEAR(shownPicture.GetRed(at.x, at.y), x * 255 / 400, 6) << at.x << "," << at.y;
             EXPECT_NEAR(shownPicture.GetGreen(at.x, at.y), y * 255 / 300, 6) << at.x << "," << at.y;
         }

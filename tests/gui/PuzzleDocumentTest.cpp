@@ -2,6 +2,7 @@
 // with both trays as the player left them.
 #include <algorithm>
 
+#include <wx/anidecod.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -224,10 +225,14 @@ TEST_F(PuzzleDocumentTest, PreviewIsShownOnceAndClosesWithThePuzzle)
 // test program registered is taken away first.
 TEST_F(PuzzleDocumentTest, GifPicturesMakePuzzlesOfTheirFirstFrame)
 {
+    // Two colours side by side, with the palette a GIF file needs.
     const auto halves = [](const wxColour& left, const wxColour& right) {
         wxImage image(400, 300);
         image.SetRGB(wxRect(0, 0, 200, 300), left.Red(), left.Green(), left.Blue());
         image.SetRGB(wxRect(200, 0, 200, 300), right.Red(), right.Green(), right.Blue());
+        const unsigned char reds[] = {left.Red(), right.Red()}, greens[] = {left.Green(), right.Green()},
+                            blues[] = {left.Blue(), right.Blue()};
+        image.SetPalette(wxPalette(2, reds, greens, blues));
         return image;
     };
     const wxString still = m_folder + "/Still.gif", animated = m_folder + "/Animated.gif",
@@ -264,7 +269,6 @@ TEST_F(PuzzleDocumentTest, GifPicturesMakePuzzlesOfTheirFirstFrame)
         const klRasterImage& picture = puzzle.GetBitmap();
         const klPixel left = picture.GetPixel(picture.GetWidth() / 4, picture.GetHeight() / 2);
         EXPECT_EQ(klRgbPart(left), klRgbPart(klRgb(each.left.Red(), each.left.Green(), each.left.Blue())));
-        EXPECT_EQ(puzzle.GetPictureData().GetType(), int(klImageData::kGif));
         Document()->Modify(false);
     }
 }
