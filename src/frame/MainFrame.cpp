@@ -13,6 +13,7 @@
 #include "play/CommandIds.h"
 #include "frame/ClipboardPicture.h"
 #include "frame/EventSound.h"
+#include "frame/FileDropTarget.h"
 #include "frame/PasteNewPuzzle.h"
 #include "frame/ToolBarBuilder.h"
 #include "app/PuzzleDocument.h"
@@ -130,8 +131,10 @@ void klMainFrame::CreateTrays()
     const wxSize size = GetClientSize();
     m_tray1 = new klPuzzleCanvas(this, klID_TRAY1, wxPoint(0, 0), size, wxSUNKEN_BORDER);
     m_tray2 = new klPuzzleCanvas(this, klID_TRAY2, wxPoint(0, 0), size, wxSUNKEN_BORDER);
-    for (klPuzzleCanvas* tray : {m_tray1, m_tray2})
+    for (klPuzzleCanvas* tray : {m_tray1, m_tray2}) {
         tray->SetBlitter(&wxGetApp().GetBlitter());
+        tray->SetDropTarget(new klFileDropTarget);
+    }
     ApplyBackground();
     m_tray2->Hide();
     m_currentTray = m_tray1;

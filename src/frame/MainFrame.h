@@ -17,7 +17,8 @@ public:
                 const wxPoint& pos, const wxSize& size, long style = wxDEFAULT_FRAME_STYLE,
                 const wxString& name = "frame");
 
-    /// Creates tray 1 (shown and current) and tray 2 (hidden) over the whole client area.
+    /// Creates tray 1 (shown and current) and tray 2 (hidden) over the whole client area; a
+    /// picture, template or puzzle file dropped on either is opened.
     void CreateTrays();
     /// Both trays take the background the settings describe and redraw with it.
     void ApplyBackground();

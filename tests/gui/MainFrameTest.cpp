@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <wx/dnd.h>
+#include <wx/file.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -15,6 +17,8 @@
 #include "play/CommandGuard.h"
 #include "play/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "model/Puzzle.h"
+#include "app/PuzzleDocument.h"
 #include "play/PuzzleCanvas.h"
 #include "play/StopWatch.h"
 
@@ -343,6 +347,47 @@ protected:
 private:
     std::function<void()> m_action;
 };
+
+// A file dragged from the file manager onto the tray: a picture makes a new puzzle, a puzzle file
+// is opened, a file the game does not take is refused and changes nothing.
+TEST_F(MainFrame, DroppedPictureStartsAPuzzleAndDroppedPuzzleFileOpens)
+{
+    const wxString saved = m_folder + "/Kept.mko";
+    ASSERT_TRUE(StartGame({WritePicture("Harbour.png")}));
+    ASSERT_EQ(SaveFromMenu(saved), 1);
+    const wxString meadow = WritePicture("Meadow.png");
+    const wxString notes = m_folder + "/notes.txt";
+    ASSERT_TRUE(wxFile(notes, wxFile::write).Write("notes"));
+    App().GetSettings().m_adjustPuzzleSettings = false;
+
+    const struct {
+        wxArrayString files;
+        bool taken;
+        wxString picture, file;  // of the puzzle open afterwards, when it matters
+    } drops[] = {
+        {wxArrayString(1, &notes), false, "", saved},
+        {wxArrayString(1, &meadow), true, meadow, ""},
+        {wxArrayString(1, &saved), true, "", saved},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.files[0]);
+        auto* target = dynamic_cast<wxFileDropTarget*>(Frame().GetCurrentTray()->GetDropTarget());
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->OnDropFiles(20, 20, drop.files), drop.taken);
+        Pump();
+        ASSERT_TRUE(Document() && Document()->GetPuzzle());
+        if (!drop.picture.empty()) {
+            EXPECT_EQ(Document()->GetPuzzle()->GetPicturePath(), drop.picture);
+        }
+        if (!drop.file.empty()) {
+            EXPECT_EQ(Document()->GetFilename(), drop.file);
+        }
+        EXPECT_EQ(int(Frame().GetTray1()->GetPieces().size() + Frame().GetTray2()->GetPieces().size()),
+                  Document()->GetPuzzle()->GetPieceCount());
+        EXPECT_TRUE(m_messages.GetTexts().empty()) << m_messages.GetTexts()[0];
+        Document()->Modify(false);
+    }
+}
 
 }  // namespace
 
