@@ -4,6 +4,10 @@
 
 #include <wx/button.h>
 #include <wx/dirctrl.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -11,6 +15,7 @@
 #include "browser/FileBrowserPlugin.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/FileBrowserWindowFactory.h"
+#include "browser/TypedPath.h"
 #include "platform/ControlHelp.h"
 #include "platform/MessageBox.h"
 
@@ -20,6 +25,7 @@ namespace {
 
 constexpr int kDialogId = 6003;
 constexpr int kBrowserWindowId = 6000;
+constexpr int kLocationId = 6004;
 
 } // namespace
 
@@ -33,6 +39,14 @@ bool wxFileBrowserDialog::Create(wxWindow* parent, const wxString& title, const 
         return false;
     wxStaticText* text = message.empty() ? nullptr : new wxStaticText(this, wxID_ANY, message, wxDefaultPosition,
                                                                        wxDefaultSize, 0, "message");
+    auto* location = new wxBoxSizer(wxHORIZONTAL);
+    location->Add(new wxStaticText(this, wxID_ANY, _("&Location:")), wxSizerFlags().CentreVertical().Border(wxRIGHT, 5));
+    m_location = new wxTextCtrl(this, kLocationId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER,
+                                wxDefaultValidator, "location");
+    klExplain(m_location, _("Type the path of a folder or a file and press Enter to go there (Ctrl+L)."),
+              _("Type a path and press Enter (Ctrl+L)."));
+    location->Add(m_location, wxSizerFlags(1).CentreVertical());
+
     m_browserWindow = CreateBrowserWindow(this, kBrowserWindowId, wxDefaultPosition, m_browserSize,
                                           wxSP_3D | wxNO_BORDER | wxCLIP_CHILDREN, browserStyle,
                                           filter, filterIndex, cache, ownFactory.release(), "fileBrowserWindow");
@@ -53,12 +67,21 @@ bool wxFileBrowserDialog::Create(wxWindow* parent, const wxString& title, const 
         column->Add(text, 0, wxGROW | wxALL, 8);
         column->Add(new wxStaticLine(this), 0, wxGROW | wxLEFT | wxRIGHT, 10);
     }
+    column->Add(location, 0, wxGROW | wxLEFT | wxRIGHT | wxTOP, 8);
     column->Add(m_browserWindow, 1, wxGROW | wxALL, 8);
     column->Add(new wxStaticLine(this), 0, wxGROW | wxLEFT | wxRIGHT, 10);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
 
     Bind(wxEVT_BUTTON, &wxFileBrowserDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_UPDATE_UI, &wxFileBrowserDialog::OnUpdateOK, this, wxID_OK);
+    Bind(wxEVT_TEXT_ENTER, &wxFileBrowserDialog::OnLocationEntered, this, kLocationId);
+    Bind(wxEVT_TREE_SEL_CHANGED, &wxFileBrowserDialog::OnTreeSelection, this, wxID_TREECTRL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        m_location->SetFocus();
+        m_location->SelectAll();
+    }, kLocationId);
+    wxAcceleratorEntry focusLocation(wxACCEL_CTRL, 'L', kLocationId);
+    SetAcceleratorTable(wxAcceleratorTable(1, &focusLocation));
     Bind(wxEVT_IDLE, &wxFileBrowserDialog::OnIdle, this);
     Bind(wxEVT_ACTIVATE, &wxFileBrowserDialog::OnActivate, this);
     Bind(wxEVT_SIZE, &wxFileBrowserDialog::OnSize, this);
@@ -115,6 +138,35 @@ void wxFileBrowserDialog::SetBrowserSize(const wxSize& size)
     GetSizer()->SetItemMinSize(m_browserWindow, size);
     GetSizer()->SetSizeHints(this);
     CentreOnScreen(wxBOTH);
+}
+
+void wxFileBrowserDialog::OnTreeSelection(wxTreeEvent& event)
+{
+    event.Skip();
+    m_location->ChangeValue(m_browserWindow->GetDirCtrl()->GetPath());
+}
+
+void wxFileBrowserDialog::OnLocationEntered(wxCommandEvent&)
+{
+    wxGenericDirCtrl* tree = m_browserWindow->GetDirCtrl();
+    wxString folder = tree->GetPath();
+    if (!wxFileName::DirExists(folder))
+        folder = wxFileName(folder).GetPath();
+    const wxString path = klResolveTypedPath(m_location->GetValue(), folder, wxGetHomeDir());
+    if (path.empty())
+        return;
+    if (!wxFileName::Exists(path)) {
+        klShowMessage(_("Sorry, cannot find this file."), _("File Browser"), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+    if (klIsHiddenPath(path) && !tree->GetShowHidden())
+        tree->ShowHidden(true);
+    SetPath(path);
+    // A file typed is chosen as OK chooses it; a folder is opened in the tree.
+    if (wxFileName::FileExists(path) && GetPath() == path) {
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        OnOK(ok);
+    }
 }
 
 void wxFileBrowserDialog::OnOK(wxCommandEvent&)

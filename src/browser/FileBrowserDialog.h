@@ -2,7 +2,7 @@
 // A modal dialog around one file browser window, with OK and Cancel: the player picks a file
 // and the caller reads it with GetPath after ShowModal returned wxID_OK. OK with a folder or
 // nothing selected asks for a file and keeps the dialog open; a file that cannot be read is not
-// offered at all.
+// offered at all. Above the tree, a location field (Ctrl+L) takes a typed path.
 //
 //     wxFileBrowserDialog dialog;
 //     if (dialog.Create(parent, title, message, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
@@ -18,6 +18,8 @@ class wxFileBrowserCacheBase;
 class wxFileBrowserWindow;
 class wxFileBrowserWindowFactory;
 class wxSizer;
+class wxTextCtrl;
+class wxTreeEvent;
 
 class wxFileBrowserDialog : public wxDialog
 {
@@ -55,6 +57,10 @@ private:
     void OnOK(wxCommandEvent& event);
     /// OK is not offered for a file that cannot be read.
     void OnUpdateOK(wxUpdateUIEvent& event);
+    /// The location field shows the path selected in the tree.
+    void OnTreeSelection(wxTreeEvent& event);
+    /// Goes to the folder typed, or chooses the file typed.
+    void OnLocationEntered(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnActivate(wxActivateEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -62,6 +68,7 @@ private:
     void ActivatePlugin();
 
     wxFileBrowserWindow* m_browserWindow = nullptr;
+    wxTextCtrl* m_location = nullptr;
     wxSize m_browserSize{450, 250};
     bool m_modalStartPending = false;
 

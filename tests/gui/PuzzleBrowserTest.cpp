@@ -301,6 +301,50 @@ TEST_F(PuzzleBrowserTest, FileThatCannotBeReadIsSaidSoAndNotOffered)
     Document()->Modify(false);
 }
 
+// Ctrl+L and a typed path: a folder opens in the tree (also one inside a hidden folder), a missing
+// path is said to be missing, and a picture typed with Return is chosen as OK chooses it.
+TEST_F(PuzzleBrowserTest, TypedLocationOpensAFolderOrChoosesAPicture)
+{
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(wxFileName::Mkdir(m_folder + "/.kept/deep", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString hidden = WritePicture(".kept/deep/Lake.png");
+    const wxString lake = WritePicture("Lake.png");
+    klSettings& settings = App().GetSettings();
+    settings.m_adjustPuzzleSettings = false;
+
+    std::vector<std::string> selected;
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+        if (!browser)
+            return wxID_CANCEL;
+        for (const wxString& typed : {wxString("~/../.kept/deep"),
+                                      m_folder + "/Missing.png", m_folder + "/Lake.png"}) {
+            wxUIActionSimulator keys;
+            keys.Char('l', wxMOD_CONTROL);
+            PumpFor(50);
+            keys.Text(typed.utf8_str());
+            keys.Char(WXK_RETURN);
+            PumpFor(300);
+            selected.push_back(browser->IsShown() ? browser->GetBrowserWindow()->GetDirCtrl()->GetPath().ToStdString()
+                                                  : "closed");
+            selected.push_back(std::to_string(m_messages.GetTexts().size()));
+        }
+        return browser->GetReturnCode();
+    };
+    const wxString home = wxGetHomeDir();
+    wxSetEnv("HOME", m_folder + "/home");  // "~/.." is the test's folder
+    SendCommand(wxID_NEW);
+    wxSetEnv("HOME", home);
+    g_DialogAnswer = nullptr;
+
+    EXPECT_EQ(selected, (std::vector<std::string>{hidden.ToStdString(), "0", hidden.ToStdString(), "1", "closed", "1"}))
+        << "the hidden folder opens on its first picture, a missing file changes nothing";
+    EXPECT_EQ(m_messages.GetTexts(), std::vector<wxString>{"Sorry, cannot find this file."});
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    EXPECT_EQ(Document()->GetPuzzle()->GetPicturePath(), lake);
+    Document()->Modify(false);
+}
+
 TEST_F(PuzzleBrowserTest, TickedBoxShowsThePropertiesOfTheChosenPictureBeforeTheCut)
 {
     ASSERT_TRUE(StartGame());
