@@ -1,11 +1,14 @@
 #include "browser/FileBrowserDirCtrl.h"
 
+#include <unistd.h>
 #include <vector>
 
 #include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include "browser/FilePatterns.h"
@@ -58,6 +61,18 @@ wxTreeItemId klFileBrowserDirCtrl::FindChild(wxTreeItemId parentId, const wxStri
     return best;
 }
 
+bool klFileBrowserDirCtrl::IsReadableFolder(const wxString& dir)
+{
+    return access(dir.fn_str(), R_OK | X_OK) == 0;
+}
+
+void klFileBrowserDirCtrl::MarkUnreadable(wxTreeItemId folder)
+{
+    // Greyed, and still with its expander: opening it says why it shows nothing.
+    GetTreeCtrl()->SetItemTextColour(folder, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    GetTreeCtrl()->SetItemHasChildren(folder);
+}
+
 wxString klFileBrowserDirCtrl::GetCurrentPatterns() const
 {
     wxArrayString descriptions, patterns;
@@ -102,6 +117,8 @@ void klFileBrowserDirCtrl::ExpandDir(wxTreeItemId parentId)
         auto* childData = static_cast<wxDirItemData*>(tree->GetItemData(child));
         if (childData && !childData->m_isDir)
             files.push_back(child);
+        else if (childData && !IsReadableFolder(childData->m_path))
+            MarkUnreadable(child);
         else if (childData && !tree->ItemHasChildren(child) && !ListMatchingFiles(childData->m_path, 1).empty())
             tree->SetItemHasChildren(child);
     }
@@ -109,6 +126,13 @@ void klFileBrowserDirCtrl::ExpandDir(wxTreeItemId parentId)
         tree->Delete(file);
 
     const wxString dir = data->m_path;
+    if (!IsReadableFolder(dir)) {
+        // Without a word the folder would only lose its expander, as if it were empty.
+        const wxTreeItemId notice = AppendItem(parentId, _("This folder cannot be read."), -1, -1,
+                                               new wxDirItemData(wxString(), wxString(), false));
+        tree->SetItemTextColour(notice, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        return;
+    }
     for (const wxString& name : ListMatchingFiles(dir)) {
         const wxString path = wxFileName(dir, name).GetFullPath();
         int image = wxFileIconsTable::file;

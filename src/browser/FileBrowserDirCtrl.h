@@ -32,10 +32,14 @@ public:
 
 protected:
     /// Lists a folder's files again with the patterns matched regardless of case, and marks
-    /// subfolders that hold only such files as expandable.
+    /// subfolders that hold only such files as expandable. A folder that cannot be read is
+    /// greyed and, opened, says so.
     void ExpandDir(wxTreeItemId parentId) override;
 
 private:
+    /// Whether the folder's contents can be listed and opened by the game.
+    static bool IsReadableFolder(const wxString& dir);
+    void MarkUnreadable(wxTreeItemId folder);
     /// The patterns of the selected file type ("*" without a filter).
     wxString GetCurrentPatterns() const;
     /// The names of the files in dir that the current patterns take (at most limit of them), in

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -376,6 +377,43 @@ TEST_F(FileBrowserTest, FileTypesMatchRegardlessOfCase)
     types->ProcessWindowEvent(choose);
     Pump();
     EXPECT_EQ(Listed(browser, m_temp.Path()), (std::vector<std::string>{"camera", "flat", "y.png"}));
+}
+
+// A folder the player may not read keeps its expander, greyed, and opened says why it is empty.
+TEST_F(FileBrowserTest, UnreadableFolderIsGreyedAndSaysSoWhenOpened)
+{
+    m_temp.Write("locked/inside.png", "x");
+    m_temp.Write("open/inside.png", "x");
+    const wxString locked = m_temp / "locked";
+    ASSERT_EQ(chmod(locked.fn_str(), 0), 0);
+    struct Unlock {
+        wxString path;
+        ~Unlock() { chmod(path.fn_str(), 0700); }
+    } unlock{locked};
+    if (access(locked.fn_str(), R_OK | X_OK) == 0)
+        GTEST_SKIP() << "this user reads every folder";
+
+    wxFileBrowserWindow* browser = MakeBrowser();
+    const std::vector<std::string> openable = Listed(browser, m_temp.Path(), true);
+    EXPECT_EQ(openable, (std::vector<std::string>{"locked", "open"}));
+    wxTreeCtrl* tree = browser->GetDirCtrl()->GetTreeCtrl();
+    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    Select(browser, locked);
+    const wxTreeItemId folder = tree->GetSelection();
+    EXPECT_EQ(tree->GetItemText(folder), "locked");
+    EXPECT_EQ(tree->GetItemTextColour(folder), grey);
+    tree->Expand(folder);
+    Pump();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId notice = tree->GetFirstChild(folder, cookie);
+    ASSERT_TRUE(notice.IsOk());
+    EXPECT_EQ(tree->GetItemText(notice), "This folder cannot be read.");
+    EXPECT_FALSE(tree->GetNextChild(folder, cookie).IsOk());
+    tree->SelectItem(notice);
+    Pump();
+    EXPECT_EQ(browser->GetFilePath(), "");
+    EXPECT_EQ(browser->GetPreviewWindow()->GetFileName(), "");
+    EXPECT_NE(tree->GetItemTextColour(tree->GetNextSibling(folder)), grey) << "a folder that opens is not greyed";
 }
 
 TEST_F(FileBrowserTest, BrowserStyleDecidesFilesAndFileTypeChoice)
