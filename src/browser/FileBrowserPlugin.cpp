@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include <wx/datetime.h>
 #include <wx/dc.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/settings.h>
+
+#include "browser/BrowserPropertyTable.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxFileBrowserPlugin, wxObject);
 
@@ -22,4 +28,16 @@ void wxFileBrowserPlugin::DrawCentredName(const wxString& name, wxDC& dc, const 
     const wxSize text = dc.GetTextExtent(name);
     wxDCClipper clip(dc, rect);
     dc.DrawText(name, rect.x + std::max(0, rect.width - text.x) / 2, rect.y + std::max(0, rect.height - text.y) / 2);
+}
+
+void wxFileBrowserPlugin::AddFileDetails(const wxString& path, wxBrowserPropertyTable& table)
+{
+    wxLogNull quiet;  // a file gone since it was listed simply has no details
+    const wxFileName file(path);
+    const wxULongLong size = file.GetSize();
+    if (size != wxInvalidSize)
+        table.Add(_("File size:"), wxFileName::GetHumanReadableSize(size, _("0 bytes")));
+    const wxDateTime changed = file.GetModificationTime();
+    if (changed.IsValid())
+        table.Add(_("Modified:"), changed.FormatDate() + " " + changed.Format("%H:%M"));
 }

@@ -7,6 +7,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+class wxBrowserPropertyTable;
 class wxDC;
 class wxFileBrowserCacheItem;
 class wxFileBrowserWindow;
@@ -26,6 +27,13 @@ public:
     virtual bool DrawLabel(wxFileBrowserWindow* browser, const wxString& name, wxDC& dc, const wxRect& rect);
     /// The plain caption: name in black, centred in rect and clipped to it.
     static void DrawCentredName(const wxString& name, wxDC& dc, const wxRect& rect);
+    /// Adds the details of the file at path to table: here those of AddFileDetails.
+    virtual void DescribeFile(wxFileBrowserWindow* browser, const wxString& path, wxBrowserPropertyTable& table)
+    {
+        AddFileDetails(path, table);
+    }
+    /// The file's size and when it was last changed.
+    static void AddFileDetails(const wxString& path, wxBrowserPropertyTable& table);
 
     // Notifications; their results are not used by the browser.
     virtual bool OnSelect(wxFileBrowserWindow* browser, const wxString& path) { return false; }

@@ -5,9 +5,11 @@
 #include <wx/dc.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include "browser/BrowserPropertyTable.h"
 #include "browser/FileBrowserCacheItemImage.h"
 #include "browser/FileBrowserWindow.h"
 #include "formats/PictureSize.h"
@@ -21,16 +23,22 @@ constexpr int kMargin = 2;
 
 } // namespace
 
+namespace {
+
+const struct {
+    const char* extension;
+    wxBitmapType type;
+    const char* name;
+} kTypes[] = {
+    {"jpg", wxBITMAP_TYPE_JPEG, "JPEG"}, {"jpeg", wxBITMAP_TYPE_JPEG, "JPEG"}, {"tif", wxBITMAP_TYPE_TIFF, "TIFF"},
+    {"tiff", wxBITMAP_TYPE_TIFF, "TIFF"}, {"gif", wxBITMAP_TYPE_GIF, "GIF"},    {"bmp", wxBITMAP_TYPE_BMP, "BMP"},
+    {"png", wxBITMAP_TYPE_PNG, "PNG"},    {"pnm", wxBITMAP_TYPE_PNM, "PNM"},    {"pcx", wxBITMAP_TYPE_PCX, "PCX"},
+};
+
+} // namespace
+
 wxBitmapType wxFileBrowserPluginImage::GetImageType(const wxString& path)
 {
-    static const struct {
-        const char* extension;
-        wxBitmapType type;
-    } kTypes[] = {
-        {"jpg", wxBITMAP_TYPE_JPEG}, {"jpeg", wxBITMAP_TYPE_JPEG}, {"tif", wxBITMAP_TYPE_TIFF},
-        {"tiff", wxBITMAP_TYPE_TIFF}, {"gif", wxBITMAP_TYPE_GIF},  {"bmp", wxBITMAP_TYPE_BMP},
-        {"png", wxBITMAP_TYPE_PNG},   {"pnm", wxBITMAP_TYPE_PNM},  {"pcx", wxBITMAP_TYPE_PCX},
-    };
     const wxString name = wxFileName(path).GetFullName();
     if (!name.Contains("."))
         return wxBITMAP_TYPE_INVALID;
@@ -39,6 +47,38 @@ wxBitmapType wxFileBrowserPluginImage::GetImageType(const wxString& path)
         if (extension == each.extension)
             return each.type;
     return wxBITMAP_TYPE_INVALID;
+}
+
+wxString wxFileBrowserPluginImage::GetImageTypeName(wxBitmapType type)
+{
+    for (const auto& each : kTypes)
+        if (type == each.type)
+            return each.name;
+    return wxString();
+}
+
+wxString wxFileBrowserPluginImage::FormatPixelSize(int width, int height)
+{
+    // TRANSLATORS: a picture's width and height in pixels.
+    return wxString::Format(_("%d x %d pixels"), width, height);
+}
+
+wxSize wxFileBrowserPluginImage::AddPictureDetails(const wxString& path, wxBrowserPropertyTable& table)
+{
+    const wxBitmapType type = GetImageType(path);
+    // TRANSLATORS: %s is a picture format such as JPEG or PNG.
+    table.Add(_("Type:"), wxString::Format(_("%s picture"), GetImageTypeName(type)));
+    wxSize size;
+    if (!klReadPictureSize(path, type, size.x, size.y))
+        return wxSize();
+    table.Add(_("Pixel size:"), FormatPixelSize(size.x, size.y));
+    return size;
+}
+
+void wxFileBrowserPluginImage::DescribeFile(wxFileBrowserWindow*, const wxString& path, wxBrowserPropertyTable& table)
+{
+    AddPictureDetails(path, table);
+    AddFileDetails(path, table);
 }
 
 bool wxFileBrowserPluginImage::CanHandle(wxFileBrowserWindow*, const wxString& path)

@@ -19,6 +19,8 @@ public:
     bool OnLeftDoubleClick(wxFileBrowserWindow* browser, const wxString& path, const wxPoint& point) override;
     /// Nothing to realise: the game runs on displays of 16 bits or more, which need no palette.
     bool OnActivate(wxFileBrowserWindow* browser, const wxString& path) override { return true; }
+    /// The picture's details, then the file's.
+    void DescribeFile(wxFileBrowserWindow* browser, const wxString& path, wxBrowserPropertyTable& table) override;
 
     /// Draws the picture at picturePath as the preview of keyPath: from the cached item when it is
     /// still valid, else loaded afresh and stored in the item (made when item points at null).
@@ -27,6 +29,13 @@ public:
 
     /// The picture type of path by its extension in any case, or wxBITMAP_TYPE_INVALID.
     static wxBitmapType GetImageType(const wxString& path);
+    /// The name a picture type goes by ("JPEG", "PNG", ...); empty for none.
+    static wxString GetImageTypeName(wxBitmapType type);
+    /// "1920 x 1280 pixels".
+    static wxString FormatPixelSize(int width, int height);
+    /// The picture's type and pixel size, read from its header (nothing is decoded); returns the
+    /// size, 0 x 0 when the header cannot be read.
+    static wxSize AddPictureDetails(const wxString& path, wxBrowserPropertyTable& table);
     /// The size a picture is drawn at in an area: scaled to fit it, never enlarged.
     static wxSize FitPreviewSize(const wxSize& picture, const wxSize& area);
     /// Loads the picture at path for a preview of that area, scaled to fit. Large JPEG files are

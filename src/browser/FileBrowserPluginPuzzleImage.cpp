@@ -1,9 +1,17 @@
 #include "browser/FileBrowserPluginPuzzleImage.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/numformatter.h>
 
+#include "app/App.h"
+#include "browser/BrowserPropertyTable.h"
 #include "browser/FileBrowserCacheItem.h"
+#include "formats/PictureSize.h"
+#include "formats/TemplateFile.h"
+#include "library/PuzzleSets.h"
 #include "library/PuzzleTemplateDocument.h"
+#include "model/PuzzleGrid.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserPluginPuzzleImage, wxFileBrowserPluginImage);
 
@@ -32,4 +40,25 @@ bool wxFileBrowserPluginPuzzleImage::DrawPreview(wxFileBrowserWindow* browser, c
     if (!picture.IsOk())
         return false;
     return DrawPicture(path, picture, false, dc, rect, item);
+}
+
+void wxFileBrowserPluginPuzzleImage::DescribeFile(wxFileBrowserWindow*, const wxString& path,
+                                                  wxBrowserPropertyTable& table)
+{
+    wxSize picture;
+    if (IsTemplatePath(path)) {
+        table.Add(_("Type:"), _("Puzzle template"));
+        klTemplateFile file;
+        if (file.Load(path) == klTemplateFileError::None &&
+            klPictureSizeFromHeader(file.picture.bytes, file.picture.type, picture.x, picture.y))
+            table.Add(_("Pixel size:"), FormatPixelSize(picture.x, picture.y));
+    } else {
+        picture = AddPictureDetails(path, table);
+    }
+    const klSettings& settings = wxGetApp().GetSettings();
+    const klEdgeSet* edgeSet = wxGetApp().GetPuzzleSets().FindEdgeSet(settings.m_puzzleSet, settings.m_pieceSize);
+    if (edgeSet && picture.x > 0 && picture.y > 0)
+        table.Add(_("Pieces:"), wxNumberFormatter::ToString(long(klPuzzleGrid::CountPieces(
+                                    picture, settings.m_puzzleSize, wxGetDisplaySize(), *edgeSet))));
+    AddFileDetails(path, table);
 }

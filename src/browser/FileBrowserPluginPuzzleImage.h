@@ -14,6 +14,9 @@ public:
     bool DrawPreview(wxFileBrowserWindow* browser, const wxString& path, wxDC& dc, const wxRect& rect,
                      wxFileBrowserCacheItem** item) override;
     bool OnDeselect(wxFileBrowserWindow* browser, const wxString& path) override { return true; }
+    /// A template's type and the pixel size of its picture, or a picture's; the pieces the game
+    /// cuts it into with the puzzle settings as they stand; the file's size and date.
+    void DescribeFile(wxFileBrowserWindow* browser, const wxString& path, wxBrowserPropertyTable& table) override;
 
     /// Whether path names a template by its extension, in any case.
     static bool IsTemplatePath(const wxString& path);

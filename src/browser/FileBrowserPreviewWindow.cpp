@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "browser/BrowserPropertyTable.h"
 #include "browser/FileBrowserPlugin.h"
 #include "browser/FileBrowserWindow.h"
 
@@ -22,6 +23,8 @@ constexpr int kCaptionMargin = 5;
 // The smallest preview picture, the size it has in the smallest picker.
 constexpr int kMinimumPreview = 200;
 constexpr int kRedrawDelayMs = 150;
+constexpr int kRowSpacing = 2;
+constexpr int kColumnGap = 8;
 
 } // namespace
 
@@ -38,21 +41,21 @@ wxFileBrowserPreviewWindow::wxFileBrowserPreviewWindow(wxWindow* parent, wxWindo
     Bind(wxEVT_RIGHT_DOWN, &wxFileBrowserPreviewWindow::OnMouse, this);
 }
 
-wxSize wxFileBrowserPreviewWindow::FitPreviewSize(const wxSize& client)
+wxSize wxFileBrowserPreviewWindow::FitPreviewSize(const wxSize& client, int propertiesHeight)
 {
     return wxSize(std::max(kMinimumPreview, client.x - 2 * kCaptionMargin),
-                  std::max(kMinimumPreview, client.y - kCaptionSpace - 2 * kCaptionMargin));
+                  std::max(kMinimumPreview, client.y - kCaptionSpace - propertiesHeight - 2 * kCaptionMargin));
 }
 
-wxRect wxFileBrowserPreviewWindow::GetPictureBox(const wxSize& client, const wxSize& preview)
+wxRect wxFileBrowserPreviewWindow::GetPictureBox(const wxSize& client, const wxSize& preview, int propertiesHeight)
 {
-    return wxRect(std::max(0, (client.x - preview.x) / 2), std::max(0, (client.y - preview.y - kCaptionSpace) / 2),
-                  preview.x, preview.y);
+    return wxRect(std::max(0, (client.x - preview.x) / 2),
+                  std::max(0, (client.y - preview.y - kCaptionSpace - propertiesHeight) / 2), preview.x, preview.y);
 }
 
-wxRect wxFileBrowserPreviewWindow::GetCaptionBox(const wxSize& client, const wxSize& preview)
+wxRect wxFileBrowserPreviewWindow::GetCaptionBox(const wxSize& client, const wxSize& preview, int propertiesHeight)
 {
-    const wxRect picture = GetPictureBox(client, preview);
+    const wxRect picture = GetPictureBox(client, preview, propertiesHeight);
     return wxRect(kCaptionMargin, picture.GetTop() + preview.y + kCaptionMargin, client.x - 2 * kCaptionMargin,
                   kCaptionHeight);
 }
@@ -67,7 +70,16 @@ wxFileBrowserWindow* wxFileBrowserPreviewWindow::GetBrowser() const
 
 wxSize wxFileBrowserPreviewWindow::GetPreviewSize() const
 {
-    return FitPreviewSize(GetClientSize());
+    return FitPreviewSize(GetClientSize(), GetPropertiesHeight());
+}
+
+int wxFileBrowserPreviewWindow::GetPropertiesHeight() const
+{
+    const wxFileBrowserWindow* browser = GetBrowser();
+    if (!browser || !browser->IsShowingProperties())
+        return 0;
+    // The same room whatever the file, so that the picture keeps its place from file to file.
+    return wxBrowserPropertyTable::kMaxRows * (GetCharHeight() + kRowSpacing);
 }
 
 void wxFileBrowserPreviewWindow::EnsureBitmap()
@@ -122,19 +134,46 @@ void wxFileBrowserPreviewWindow::OnPaint(wxPaintEvent&)
     if (!m_bitmap.IsOk())
         return;
     const wxSize client = GetClientSize();
-    const wxRect box = GetPictureBox(client, GetPreviewSize());
+    const wxRect box = GetPictureBox(client, GetPreviewSize(), GetPropertiesHeight());
     dc.DrawBitmap(m_bitmap, box.x + std::max(0, box.width - m_bitmap.GetWidth()) / 2,
                   box.y + std::max(0, box.height - m_bitmap.GetHeight()) / 2);
 
     if (!m_notice.empty())
         wxFileBrowserPlugin::DrawCentredName(m_notice, dc, box);
 
-    const wxRect caption = GetCaptionBox(client, GetPreviewSize());
+    const int propertiesHeight = GetPropertiesHeight();
+    const wxRect caption = GetCaptionBox(client, GetPreviewSize(), propertiesHeight);
+    if (propertiesHeight > 0)
+        DrawProperties(dc, wxRect(caption.x, caption.GetBottom() + 1, caption.width, propertiesHeight));
     wxFileBrowserWindow* browser = GetBrowser();
     wxFileBrowserPlugin* plugin = browser ? browser->FindPlugin(m_fileName) : nullptr;
     if ((plugin && plugin->DrawLabel(browser, m_fileName, dc, caption)) || m_fileName.empty())
         return;
     wxFileBrowserPlugin::DrawCentredName(m_fileName, dc, caption);
+}
+
+void wxFileBrowserPreviewWindow::DrawProperties(wxDC& dc, const wxRect& area) const
+{
+    const wxFileBrowserWindow* browser = GetBrowser();
+    const std::vector<wxBrowserPropertyTable::Entry>& entries = browser->GetPropertyTable().GetEntries();
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    int nameWidth = 0, valueWidth = 0;
+    for (const auto& [name, value] : entries) {
+        nameWidth = std::max(nameWidth, dc.GetTextExtent(name).x);
+        valueWidth = std::max(valueWidth, dc.GetTextExtent(value).x);
+    }
+    wxDCClipper clip(dc, area);
+    const int valueX = area.x + std::max(0, (area.width - nameWidth - kColumnGap - valueWidth) / 2) + nameWidth + kColumnGap;
+    const int rowHeight = GetCharHeight() + kRowSpacing;
+    int y = area.y;
+    for (const auto& [name, value] : entries) {
+        dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        dc.DrawText(name, valueX - kColumnGap - dc.GetTextExtent(name).x, y);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(value, valueX, y);
+        y += rowHeight;
+    }
 }
 
 void wxFileBrowserPreviewWindow::OnSize(wxSizeEvent& event)

@@ -8,6 +8,7 @@
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 
+class wxDC;
 class wxFileBrowserCacheItem;
 class wxFileBrowserPlugin;
 class wxFileBrowserWindow;
@@ -33,19 +34,24 @@ public:
     const wxString& GetFileName() const { return m_fileName; }
     /// The sentence shown in place of a picture; empty while a picture or nothing is shown.
     const wxString& GetNotice() const { return m_notice; }
-    /// The size of the preview picture: the client area less the caption and the margins.
+    /// The size of the preview picture: the client area less the caption, the property table
+    /// when the browser shows it, and the margins.
     wxSize GetPreviewSize() const;
+    /// The room kept under the caption for the browser's property table; 0 when it is not shown.
+    int GetPropertiesHeight() const;
     /// The preview picture's size in a client area of that size.
-    static wxSize FitPreviewSize(const wxSize& client);
+    static wxSize FitPreviewSize(const wxSize& client, int propertiesHeight = 0);
     /// Where the picture is drawn in a client area of that size.
-    static wxRect GetPictureBox(const wxSize& client, const wxSize& preview);
+    static wxRect GetPictureBox(const wxSize& client, const wxSize& preview, int propertiesHeight = 0);
     /// Where the caption is drawn under the picture box.
-    static wxRect GetCaptionBox(const wxSize& client, const wxSize& preview);
+    static wxRect GetCaptionBox(const wxSize& client, const wxSize& preview, int propertiesHeight = 0);
 
 private:
     wxFileBrowserWindow* GetBrowser() const;
     void EnsureBitmap();
     void FillBitmap(const wxColour& colour);
+    /// The property table in rows of names and values, centred under the caption.
+    void DrawProperties(wxDC& dc, const wxRect& area) const;
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnRedrawTimer(wxTimerEvent& event);

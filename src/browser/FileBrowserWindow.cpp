@@ -128,8 +128,18 @@ void wxFileBrowserWindow::UpdatePreview()
     ShowSelected(GetFilePath());
 }
 
+void wxFileBrowserWindow::ShowProperties(bool show)
+{
+    m_showProperties = show;
+    UpdatePreview();
+}
+
 void wxFileBrowserWindow::ShowSelected(const wxString& path)
 {
+    m_properties.Clear();
+    if (m_showProperties && !path.empty())
+        if (wxFileBrowserPlugin* plugin = FindPlugin(path))
+            plugin->DescribeFile(this, path, m_properties);
     if (path.empty())
         m_previewWindow->ClearPreview();
     else if (!PreviewFile(path))

@@ -8,6 +8,8 @@
 
 #include <wx/splitter.h>
 
+#include "browser/BrowserPropertyTable.h"
+
 class wxFileBrowserCacheBase;
 class wxFileBrowserPlugin;
 class wxFileBrowserPreviewWindow;
@@ -46,6 +48,11 @@ public:
     /// Draws the preview of the selected file again, at the preview's size now.
     void UpdatePreview();
     wxFileBrowserCacheBase* GetCache() const { return m_cache; }
+    /// The details of the selected file, as its plugin describes it.
+    const wxBrowserPropertyTable& GetPropertyTable() const { return m_properties; }
+    /// Whether the preview shows the property table under the caption; off at first.
+    void ShowProperties(bool show);
+    bool IsShowingProperties() const { return m_showProperties; }
 
     /// Lays the panes out: the left one stops short of the sash, the right one starts after it.
     void SizeWindows() override;
@@ -70,6 +77,8 @@ private:
     bool m_ownsCache = false;
     std::unique_ptr<wxFileBrowserWindowFactory> m_factory;
     wxString m_currentFile;
+    wxBrowserPropertyTable m_properties;
+    bool m_showProperties = false;
     wxString m_filter;
     int m_filterIndex = 0;
 

@@ -21,8 +21,9 @@ constexpr int kPackFolderId = 530;
 constexpr int kMyPhotosId = 531;
 // Files and the file-type choice.
 constexpr long kBrowserStyle = 0x4F00;
-// The smallest the browser gets; it opens larger (klPuzzleBrowserPlacement).
-const wxSize kBrowserSize(580, 290);
+// The smallest the browser gets, with room for the smallest preview, its caption, the property
+// table and the strip under them; it opens larger (klPuzzleBrowserPlacement).
+const wxSize kBrowserSize(580, 400);
 
 } // namespace
 
@@ -39,6 +40,7 @@ bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, cons
                                      new klFileBrowserWindowFactory(&settings.m_adjustPuzzleSettings)))
         return false;
     GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginPuzzleImage);
+    GetBrowserWindow()->ShowProperties(true);
     if (!settings.m_lastPuzzle.empty() && wxFileName::FileExists(settings.m_lastPuzzle))
         SetPath(settings.m_lastPuzzle);
     else

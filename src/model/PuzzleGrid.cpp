@@ -132,6 +132,12 @@ wxSize klPuzzleGrid::GetGridSize(const wxSize& picture, int t)
     return wxSize(std::max(picture.x, 0) / t, std::max(picture.y, 0) / t);
 }
 
+int klPuzzleGrid::CountPieces(const wxSize& image, int percent, const wxSize& display, const klEdgeSet& edgeSet)
+{
+    const wxSize grid = GetGridSize(GetCutPictureSize(image, percent, display), GetCellWidth(edgeSet));
+    return grid.x * grid.y;
+}
+
 void klPuzzleGrid::AdoptEdgeSet(std::unique_ptr<klEdgeSet> edgeSet)
 {
     m_edgeSet = edgeSet.get();

@@ -42,6 +42,8 @@ public:
     static int GetCellWidth(const klEdgeSet& edgeSet);
     /// Columns and rows of whole cells of side t in a picture of that size; 0 x 0 when t <= 0.
     static wxSize GetGridSize(const wxSize& picture, int t);
+    /// The number of pieces Create cuts a picture of that size into with the edge set.
+    static int CountPieces(const wxSize& image, int percent, const wxSize& display, const klEdgeSet& edgeSet);
 
     /// Loads the picture, scales it, and cuts it with BuildPieces. Every failure has been shown
     /// to the player when this returns false, except a missing file or an unknown image type.

@@ -1,6 +1,8 @@
 // The puzzle browser in the game: File > New opens it, the player picks a picture in the tree and
 // sees it previewed, and OK cuts the puzzle; the stored file type and the "Adjust Puzzle
 // Properties" box are the player's to keep.
+#include <map>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
@@ -13,10 +15,12 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 #include "GameTest.h"
 #include "app/App.h"
 #include "browser/FileBrowserPluginImage.h"
+#include "formats/BinaryWriter.h"
 #include "browser/FileBrowserPreviewWindow.h"
 #include "browser/FileBrowserWindow.h"
 #include "browser/PuzzleBrowserDialog.h"
@@ -343,6 +347,75 @@ TEST_F(PuzzleBrowserTest, TypedLocationOpensAFolderOrChoosesAPicture)
     ASSERT_TRUE(Document() && Document()->GetPuzzle());
     EXPECT_EQ(Document()->GetPuzzle()->GetPicturePath(), lake);
     Document()->Modify(false);
+}
+
+// Under the preview, the details of a picture and of a template: type, pixel size, the pieces the
+// cut makes with the settings as they stand (the puzzle made afterwards has that many), the file's
+// size and date.
+TEST_F(PuzzleBrowserTest, DetailsOfPicturesAndTemplatesMatchWhatTheCutMakes)
+{
+    ASSERT_TRUE(StartGame());
+    const wxString harbour = WritePicture("Harbour.png");
+    const wxString castle = m_folder + "/Castle.klt";
+    {
+        wxFile picture(harbour);
+        std::vector<std::uint8_t> bytes(std::size_t(picture.Length()));
+        picture.Read(bytes.data(), bytes.size());
+        wxFileOutputStream out(castle);
+        klBinaryWriter writer(out);
+        writer.WriteString("PUZZLE TEMPLATE");
+        writer.WriteDouble(1.03);
+        writer.WriteInt32(1);   // a grid puzzle
+        writer.WriteInt32(15);  // PNG
+        writer.WriteInt32(std::int32_t(bytes.size()));
+        writer.WriteBytes(bytes);
+    }
+    klSettings& settings = App().GetSettings();
+    settings.m_puzzleDir = m_folder;
+    settings.m_adjustPuzzleSettings = false;
+    settings.m_browserFilterIndex = 4;  // all pictures
+
+    std::map<wxString, wxBrowserPropertyTable> details;
+    g_DialogAnswer = [&](wxDialog* dialog) -> int {
+        klPuzzleBrowserDialog* browser = ShowBrowser(dialog);
+        if (!browser)
+            return wxID_CANCEL;
+        wxTreeCtrl* tree = browser->GetBrowserWindow()->GetDirCtrl()->GetTreeCtrl();
+        for (const char* name : {"Castle.klt", "Harbour.png"}) {
+            const wxTreeItemId item = FindItem(tree, name);
+            wxRect bounds;
+            EXPECT_TRUE(item.IsOk() && tree->GetBoundingRect(item, bounds, true));
+            ClickAt(tree, bounds);
+            details[name] = browser->GetBrowserWindow()->GetPropertyTable();
+        }
+        Click(browser->FindWindow(wxID_OK));
+        return browser->GetReturnCode();
+    };
+    SendCommand(wxID_NEW);
+    g_DialogAnswer = nullptr;
+    ASSERT_TRUE(Document() && Document()->GetPuzzle());
+    const int pieces = Document()->GetPuzzle()->GetPieceCount();
+    Document()->Modify(false);
+
+    const struct {
+        const char* name;
+        const char* type;
+        wxString path;
+    } cases[] = {{"Harbour.png", "PNG picture", harbour}, {"Castle.klt", "Puzzle template", castle}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const wxBrowserPropertyTable& table = details[each.name];
+        std::vector<wxString> names;
+        for (const auto& entry : table.GetEntries())
+            names.push_back(entry.first);
+        EXPECT_EQ(names, (std::vector<wxString>{"Type:", "Pixel size:", "Pieces:", "File size:", "Modified:"}));
+        EXPECT_EQ(table.GetValue("Type:"), each.type);
+        EXPECT_EQ(table.GetValue("Pixel size:"), "400 x 300 pixels");
+        EXPECT_EQ(table.GetValue("Pieces:"), wxString::Format("%d", pieces));
+        EXPECT_EQ(table.GetValue("File size:"), wxFileName::GetHumanReadableSize(wxFileName::GetSize(each.path)));
+        EXPECT_FALSE(table.GetValue("Modified:").empty());
+    }
+    EXPECT_GT(pieces, 1);
 }
 
 TEST_F(PuzzleBrowserTest, TickedBoxShowsThePropertiesOfTheChosenPictureBeforeTheCut)
