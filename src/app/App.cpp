@@ -117,8 +117,6 @@ void klApp::InitServices()
     klUseGamePictureHandlers();
     AddImageHandler(new wxTIFFHandler);
     AddImageHandler(new wxPCXHandler);
-    // The picker lists GIF pictures and the puzzle file has a type number for them.
-    AddImageHandler(new wxGIFHandler);
 
     m_settings.InitDefaultPaths(m_programDir, klGetUserDataDir());
     m_settings.Load();
