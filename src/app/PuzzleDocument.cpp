@@ -135,7 +135,8 @@ wxString klPuzzleDocument::ChoosePicture()
     klApp& app = wxGetApp();
     klPuzzleBrowserDialog dialog;
     if (!dialog.Create(app.GetTopWindow(), _("Create New Puzzle"), _("Please select an image for the new puzzle."),
-                       app.GetSettings(), [&app](const wxString& keyword) { app.ShowHelp(keyword); }) ||
+                       app.GetSettings(), app.GetPuzzleSets(),
+                       [&app](const wxString& keyword) { app.ShowHelp(keyword); }) ||
         dialog.ShowModal() != wxID_OK)
         return wxString();
     app.GetSettings().m_browserFilterIndex = dialog.GetFilterIndex();

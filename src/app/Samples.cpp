@@ -9,11 +9,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
-wxString klSamplesFolder(const wxString& puzzlePackDir)
-{
-    return puzzlePackDir + "/Mosaiko Samples";
-}
-
 bool klCopySamples(const wxString& samplesDir, const wxString& destination)
 {
     klEnsureDir(destination);

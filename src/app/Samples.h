@@ -8,5 +8,3 @@
 /// overwriting files of the same name. When samplesDir cannot be opened the player is told and
 /// nothing is copied (false).
 bool klCopySamples(const wxString& samplesDir, const wxString& destination);
-/// Where the first run puts the samples: "Mosaiko Samples" in the image-pack folder.
-wxString klSamplesFolder(const wxString& puzzlePackDir);

@@ -4,7 +4,6 @@
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
-#include "app/App.h"
 #include "browser/BrowserPropertyTable.h"
 #include "browser/FileBrowserCacheItem.h"
 #include "formats/PictureSize.h"
@@ -12,6 +11,7 @@
 #include "library/PuzzleSets.h"
 #include "library/PuzzleTemplateDocument.h"
 #include "model/PuzzleGrid.h"
+#include "settings/Settings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxFileBrowserPluginPuzzleImage, wxFileBrowserPluginImage);
 
@@ -55,10 +55,10 @@ void wxFileBrowserPluginPuzzleImage::DescribeFile(wxFileBrowserWindow*, const wx
     } else {
         picture = AddPictureDetails(path, table);
     }
-    const klSettings& settings = wxGetApp().GetSettings();
-    const klEdgeSet* edgeSet = wxGetApp().GetPuzzleSets().FindEdgeSet(settings.m_puzzleSet, settings.m_pieceSize);
+    const klEdgeSet* edgeSet =
+        m_settings && m_library ? m_library->FindEdgeSet(m_settings->m_puzzleSet, m_settings->m_pieceSize) : nullptr;
     if (edgeSet && picture.x > 0 && picture.y > 0)
         table.Add(_("Pieces:"), wxNumberFormatter::ToString(long(klPuzzleGrid::CountPieces(
-                                    picture, settings.m_puzzleSize, wxGetDisplaySize(), *edgeSet))));
+                                    picture, m_settings->m_puzzleSize, wxGetDisplaySize(), *edgeSet))));
     AddFileDetails(path, table);
 }

@@ -5,9 +5,19 @@
 
 #include "browser/FileBrowserPluginImage.h"
 
+class klPuzzleSets;
+class klSettings;
+
 class wxFileBrowserPluginPuzzleImage : public wxFileBrowserPluginImage
 {
 public:
+    /// The puzzle settings and the library's edge sets count the pieces a picture makes; without
+    /// them the details leave the count out. Both must outlive the plugin.
+    explicit wxFileBrowserPluginPuzzleImage(const klSettings* settings = nullptr, const klPuzzleSets* library = nullptr)
+        : m_settings(settings), m_library(library)
+    {
+    }
+
     /// Templates in any case, and the pictures the picture plugin takes.
     bool CanHandle(wxFileBrowserWindow* browser, const wxString& path) override;
     /// A template that cannot be read or holds no picture draws nothing (false).
@@ -20,6 +30,10 @@ public:
 
     /// Whether path names a template by its extension, in any case.
     static bool IsTemplatePath(const wxString& path);
+
+private:
+    const klSettings* m_settings;
+    const klPuzzleSets* m_library;
 
     wxDECLARE_DYNAMIC_CLASS(wxFileBrowserPluginPuzzleImage);
 };

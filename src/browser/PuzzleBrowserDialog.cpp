@@ -28,7 +28,8 @@ const wxSize kBrowserSize(580, 400);
 } // namespace
 
 bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, const wxString& message,
-                                   klSettings& settings, klShowHelpFunction showHelp)
+                                   klSettings& settings, const klPuzzleSets& library,
+                                   klShowHelpFunction showHelp)
 {
     m_settings = &settings;
     m_showHelp = std::move(showHelp);
@@ -37,9 +38,9 @@ bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, cons
     if (!wxFileBrowserDialog::Create(parent, title, message, wxDefaultPosition, wxDefaultSize,
                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, kBrowserStyle, klPuzzleBrowserFilter(),
                                      settings.m_browserFilterIndex, nullptr,
-                                     new klFileBrowserWindowFactory(&settings.m_adjustPuzzleSettings)))
+                                     new klFileBrowserWindowFactory(&settings)))
         return false;
-    GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginPuzzleImage);
+    GetBrowserWindow()->AddPlugin(new wxFileBrowserPluginPuzzleImage(&settings, &library));
     GetBrowserWindow()->ShowProperties(true);
     if (!settings.m_lastPuzzle.empty() && wxFileName::FileExists(settings.m_lastPuzzle))
         SetPath(settings.m_lastPuzzle);
@@ -53,7 +54,7 @@ bool klPuzzleBrowserDialog::Create(wxWindow* parent, const wxString& title, cons
 
 void klPuzzleBrowserDialog::PlaceAsLeft()
 {
-    const klSettings& settings = wxGetApp().GetSettings();
+    const klSettings& settings = *m_settings;
     const wxRect stored(settings.m_browserX, settings.m_browserY, settings.m_browserWidth, settings.m_browserHeight);
     SetSize(klPuzzleBrowserPlacement(stored, wxDisplay(GetParent()).GetClientArea(), GetMinSize()));
     Layout();
@@ -67,7 +68,7 @@ void klPuzzleBrowserDialog::OnShow(wxShowEvent& event)
     event.Skip();
     if (event.IsShown())
         return;
-    klSettings& settings = wxGetApp().GetSettings();
+    klSettings& settings = *m_settings;
     const wxRect placed = GetRect();
     settings.m_browserX = placed.x;
     settings.m_browserY = placed.y;

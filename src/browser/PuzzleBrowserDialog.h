@@ -7,6 +7,7 @@
 #include "browser/FileBrowserDialog.h"
 #include "platform/ControlHelp.h"
 
+class klPuzzleSets;
 class klSettings;
 
 class klPuzzleBrowserDialog : public wxFileBrowserDialog
@@ -15,10 +16,10 @@ public:
     klPuzzleBrowserDialog() = default;
 
     /// Makes the dialog over parent, open at the last picture chosen or the start folder, on the
-    /// stored file type, all of settings, which must outlive the dialog; showHelp opens the help
-    /// book.
+    /// stored file type, all of settings, which must outlive the dialog, as must library (whose
+    /// edge sets count the pieces a picture makes); showHelp opens the help book.
     bool Create(wxWindow* parent, const wxString& title, const wxString& message, klSettings& settings,
-                klShowHelpFunction showHelp);
+                const klPuzzleSets& library, klShowHelpFunction showHelp);
     /// "Glimmerwall Images", "My Photos" and "Help".
     void AddExtraButtons(wxSizer* buttons) override;
 

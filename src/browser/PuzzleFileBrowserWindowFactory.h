@@ -5,12 +5,14 @@
 
 #include "browser/FileBrowserWindowFactory.h"
 
+class klSettings;
+
 class klFileBrowserWindowFactory : public wxFileBrowserWindowFactory
 {
 public:
-    /// adjustProperties: the setting the options panel's check box shows and changes; it must
-    /// outlive the browser.
-    explicit klFileBrowserWindowFactory(bool* adjustProperties = nullptr) : m_adjustProperties(adjustProperties) {}
+    /// settings: where the game's picture folders are, and the "Adjust Puzzle Properties" setting
+    /// the options panel's check box shows and changes; they must outlive the browser.
+    explicit klFileBrowserWindowFactory(klSettings* settings = nullptr) : m_settings(settings) {}
 
     /// A klPuzzleOptionsPanel; the base factory then makes the preview inside it.
     wxWindow* CreateExtraWindow(wxWindow* parent, long browserStyle) override;
@@ -19,7 +21,7 @@ public:
     klBrowserPlaces GetPlaces() const override;
 
 private:
-    bool* m_adjustProperties;
+    klSettings* m_settings;
     /// Stands in for the setting when none was given.
     bool m_ownAdjustProperties = false;
 

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "frame/CommandGuard.h"
+#include "play/CommandGuard.h"
 
 wxString klFileDropTarget::ChooseFile(const wxArrayString& files)
 {

@@ -144,6 +144,8 @@ public:
     /// Writes the picture to path in the picture type of its extension (for the wallpaper);
     /// false when it cannot.
     bool SavePictureAs(const wxString& path) const;
+    /// The picture file a new puzzle was cut from; empty for a puzzle read from a file.
+    const wxString& GetPicturePath() const { return m_picturePath; }
 
     int GetRows() const { return m_rows; }
     int GetColumns() const { return m_columns; }

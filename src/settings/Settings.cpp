@@ -389,3 +389,8 @@ bool klSettings::ParseColour(const wxString& text, wxColour& colour)
     colour.Set(channels[0], channels[1], channels[2]);
     return true;
 }
+
+wxString klSamplesFolder(const wxString& puzzlePackDir)
+{
+    return puzzlePackDir + "/Mosaiko Samples";
+}

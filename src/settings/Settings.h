@@ -157,3 +157,6 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(klSettings);
 };
+
+/// Where the first run puts the samples: "Mosaiko Samples" in the image-pack folder.
+wxString klSamplesFolder(const wxString& puzzlePackDir);
