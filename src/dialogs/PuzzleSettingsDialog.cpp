@@ -29,6 +29,7 @@ constexpr int kBackgroundStyleId = 2002;
 constexpr int kBackgroundButtonId = 2003;
 constexpr int kInitialLayoutId = 2005;
 constexpr int kPieceLookId = 2008;
+constexpr int kSnapDistanceId = 2009;
 
 }  // namespace
 
@@ -63,6 +64,7 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent, klSettingsHost&
                   _("Allows you to choose how puzzle pieces look: Classic (crisp edges, as in earlier versions), "
                     "Printed (smooth edges, a soft bevel and a shadow, like the pieces of a printed jigsaw)."),
                   _("Choose how puzzle pieces look."));
+    AddSnapDistance(grid);
 
     auto* timerRow = new wxBoxSizer(wxHORIZONTAL);
     m_timedPlayMode = AddTextChoice(grid, kTimedPlayModeId, _("Timed play mode:"),
@@ -108,6 +110,25 @@ klPuzzleSettingsDialog::klPuzzleSettingsDialog(wxWindow* parent, klSettingsHost&
     Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnPieceSize, this, kPieceSizeId);
     Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnTimedPlayMode, this, kTimedPlayModeId);
     Bind(wxEVT_CHOICE, &klPuzzleSettingsDialog::OnBackgroundStyle, this, kBackgroundStyleId);
+}
+
+void klPuzzleSettingsDialog::AddSnapDistance(wxSizer* grid)
+{
+    klSettings& settings = m_host.GetSettings();
+    auto* distance = new wxSpinCtrl(this, kSnapDistanceId, wxString(), wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, klSettings::kMinSnapDistance, klSettings::kMaxSnapDistance,
+                                    settings.m_snapDistance);
+    distance->SetValidator(wxGenericValidator(&settings.m_snapDistance));
+    klExplain(distance,
+              _("Allows you to set how near, in pixels, a dropped piece must come to its place beside a neighbour "
+                "to snap into place and connect. The usual distance is 10; a larger one forgives a less steady "
+                "hand."),
+              _("How near a dropped piece must come to its place to snap."));
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Snap distance:")), wxSizerFlags().CentreVertical());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(distance, wxSizerFlags().CentreVertical());
+    row->Add(new wxStaticText(this, wxID_STATIC, _("pixels")), wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
+    grid->Add(row, wxSizerFlags().Expand());
 }
 
 wxChoice* klPuzzleSettingsDialog::AddChoice(wxSizer* grid, int id, const wxString& label, const wxString& help,

@@ -28,6 +28,8 @@ private:
     /// A choice whose entry is copied to and from a text setting (klTextChoiceValidator).
     wxChoice* AddTextChoice(wxSizer* grid, int id, const wxString& label, const wxArrayString& entries,
                             wxString* setting, const wxString& help, const wxString& tip, wxSizer* row = nullptr);
+    /// The "Snap distance" row: a number of pixels the settings keep in range.
+    void AddSnapDistance(wxSizer* grid);
     void FillSizeChoices();
     void EnableMinutes();
 

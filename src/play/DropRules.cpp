@@ -56,8 +56,8 @@ bool klDropRules::TryConnect(const klPieceList& dragList, klPieceCopies& copies)
         for (int i = 0; i < candidate->GetNeighbourCount() && !dropped; ++i) {
             klPuzzlePiece* other = candidate->IsConnected(i) ? nullptr : candidate->GetNeighbour(m_puzzle, i);
             int mySide = -1, otherSide = -1;
-            if (other && other->GetMark() == 0 && seen.CanSnap(copies.Current(other), mySide, otherSide, m_snapDistance) &&
-                !Contains(group, other)) {
+            if (other && other->GetMark() == 0 &&
+                seen.CanSnap(copies.Current(other), mySide, otherSide, m_snapDistance) && !Contains(group, other)) {
                 dropped = candidate;
                 neighbour = other;
                 side = mySide;

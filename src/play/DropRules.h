@@ -18,8 +18,7 @@ class klPuzzleCommand;
 class klDropRules
 {
 public:
-    /// A drop snaps when a neighbour lies less than snapDistance table pixels off its place (more
-    /// than the usual distance when the table is seen zoomed out).
+    /// snapDistance: how many table pixels off its place a dropped piece may lie and still snap.
     explicit klDropRules(const klPuzzle& puzzle, int snapDistance = klPuzzlePiece::kSnapDistance)
         : m_puzzle(puzzle), m_snapDistance(snapDistance)
     {
@@ -51,5 +50,5 @@ private:
     void Join(klPuzzlePiece* a, int sideOfA, klPuzzlePiece* b, klPieceCopies& copies) const;
 
     const klPuzzle& m_puzzle;
-    int m_snapDistance;
+    const int m_snapDistance;
 };

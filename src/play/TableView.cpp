@@ -131,11 +131,11 @@ void klTableView::SetScrollPosition(const wxPoint& position)
     Clamp();
 }
 
-int klTableView::GetSnapDistance() const
+int klTableView::GetSnapDistance(int pixels) const
 {
     if (m_scale.zoom >= 1.0)
-        return kSnapPixels;
-    return int(std::lround(kSnapPixels / m_scale.zoom));
+        return pixels;
+    return int(std::lround(pixels / m_scale.zoom));
 }
 
 void klTableView::Clamp()

@@ -27,9 +27,6 @@ class klTableView
 public:
     /// The most the view magnifies: 400 %.
     static constexpr double kMaxZoom = 4.0;
-    /// A drop snaps within this many pixels: table pixels at 1:1 and above, screen pixels below.
-    static constexpr int kSnapPixels = 10;
-
     /// The table's size in pixels; the view stays where the table can be seen.
     void SetTableSize(const wxSize& size);
     wxSize GetTableSize() const { return m_table; }
@@ -80,8 +77,10 @@ public:
     wxPoint GetScrollPosition() const;
     void SetScrollPosition(const wxPoint& position);
 
-    /// How far from its place, in table pixels, a drop at this zoom still snaps.
-    int GetSnapDistance() const;
+    /// How far from its place, in table pixels, a drop at this zoom still snaps when the player's
+    /// snap distance is pixels: table pixels at 1:1 and above, screen pixels below, so that a
+    /// zoomed-out table asks no finer aim of the hand.
+    int GetSnapDistance(int pixels) const;
 
 private:
     /// The table and the pieces together: what the view may show and "fit" shows.

@@ -29,6 +29,17 @@ void klTray::RaiseToTop(const klPieceList& pieces)
     m_pieces = std::move(order);
 }
 
+void klTray::LowerBeneath(const klPieceList& pieces, const klPuzzlePiece* under)
+{
+    const std::unordered_set<const klPuzzlePiece*> lowered(pieces.begin(), pieces.end());
+    klPieceList kept, moved;
+    kept.reserve(m_pieces.size());
+    for (klPuzzlePiece* piece : m_pieces)
+        (lowered.count(piece) ? moved : kept).push_back(piece);
+    kept.insert(std::find(kept.begin(), kept.end(), under), moved.begin(), moved.end());
+    m_pieces = std::move(kept);
+}
+
 bool klTray::UpdateBacking(const klRect& area, bool force, const klRect* clip)
 {
     if (HasBacking() && m_backing.GetWidth() >= area.width && m_backing.GetHeight() >= area.height) {
@@ -60,6 +71,17 @@ klPuzzlePiece* klTray::PieceAt(const wxPoint& point) const
         if (m_puzzle->HitTest(**it, point))
             return *it;
     return nullptr;
+}
+
+klPieceList klTray::PiecesAt(const wxPoint& point) const
+{
+    klPieceList under;
+    if (!m_puzzle)
+        return under;
+    for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it)
+        if (m_puzzle->HitTest(**it, point))
+            under.push_back(*it);
+    return under;
 }
 
 void klTray::SetSelected(klPuzzlePiece* piece, bool on)

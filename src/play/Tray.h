@@ -55,6 +55,9 @@ public:
     void SetZOrder(const klPieceList& pieces) { m_pieces = pieces; }
     /// Puts pieces on top of the drawing order in their list order; the others keep theirs.
     void RaiseToTop(const klPieceList& pieces);
+    /// Puts pieces just beneath piece under in the drawing order, stacked among themselves as
+    /// they were; the others keep their order.
+    void LowerBeneath(const klPieceList& pieces, const klPuzzlePiece* under);
 
     /// Brings the backing image up to date over area (the whole client area). A backing image
     /// smaller than area is replaced by one of area's size; otherwise nothing is drawn unless
@@ -68,6 +71,8 @@ public:
 
     /// The topmost piece whose opaque pixels contain the table point, or null.
     klPuzzlePiece* PieceAt(const wxPoint& point) const;
+    /// Every piece whose opaque pixels contain the table point, topmost first.
+    klPieceList PiecesAt(const wxPoint& point) const;
 
     /// The selected pieces in the order they were selected.
     const klPieceList& GetSelection() const { return m_selection; }

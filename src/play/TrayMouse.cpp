@@ -55,7 +55,7 @@ void klTrayMouse::OnMouse(wxMouseEvent& event)
     m_lastPoint = point;
     const bool ctrl = event.ControlDown();
     if (event.LeftDown())
-        OnLeftDown(point, ctrl);
+        OnLeftDown(point, ctrl, event.AltDown());
     else if (event.RightDown())
         OnRightDown(point, ctrl);
     else if (event.LeftUp())
@@ -82,7 +82,7 @@ bool klTrayMouse::RefusePausedPress(const wxMouseEvent& event)
     return true;
 }
 
-void klTrayMouse::OnLeftDown(const wxPoint& point, bool ctrl)
+void klTrayMouse::OnLeftDown(const wxPoint& point, bool ctrl, bool alt)
 {
     klPuzzlePiece* piece = PieceAt(point);
     if (!piece) {
@@ -92,11 +92,31 @@ void klTrayMouse::OnLeftDown(const wxPoint& point, bool ctrl)
         Capture();
     } else if (ctrl) {
         m_canvas.SetPieceSelected(piece, !piece->IsSelected());
+    } else if (alt) {
+        CyclePileAt(point);
     } else {
         if (m_pressed)
             ResetDragState();
         PressPiece(piece, point);
     }
+}
+
+void klTrayMouse::CyclePileAt(const wxPoint& point)
+{
+    klTray& tray = m_canvas.GetTray();
+    const klPieceList pile = tray.PiecesAt(m_canvas.ToTable(point));
+    klPieceList group;
+    m_canvas.GetPuzzle()->CollectGroup(pile.front(), group);
+    const auto lowest = std::find_if(pile.rbegin(), pile.rend(), [&group](const klPuzzlePiece* piece) {
+        return std::find(group.begin(), group.end(), piece) == group.end();
+    });
+    if (lowest == pile.rend())
+        return;
+    tray.LowerBeneath(group, *lowest);
+    klPieceList changed = pile;
+    changed.insert(changed.end(), group.begin(), group.end());
+    const klRect bounds = klTray::BoundingRect(changed);
+    m_canvas.RedrawArea(&bounds);
 }
 
 void klTrayMouse::PressPiece(klPuzzlePiece* piece, const wxPoint& point)
@@ -268,7 +288,7 @@ void klTrayMouse::Drop(const wxPoint& point)
 
     bool completing = false;
     const bool wholeTray = m_dragList.size() == m_canvas.GetPieces().size();
-    const klDropRules rules(*m_canvas.GetPuzzle(), m_canvas.GetView().GetSnapDistance());
+    const klDropRules rules(*m_canvas.GetPuzzle(), SnapDistance());
     m_canvas.Submit(rules.BuildDrop(host, m_dragList, delta, wholeTray, completing));
 
     // The command redraws what moved; a piece that landed where it was picked up would stay
@@ -355,6 +375,13 @@ bool klTrayMouse::QuickDrag() const
 {
     klTrayHost* host = m_canvas.GetHost();
     return host && host->GetSettings().m_quickDragMode;
+}
+
+int klTrayMouse::SnapDistance() const
+{
+    klTrayHost* host = m_canvas.GetHost();
+    const int pixels = host ? host->GetSettings().m_snapDistance : klPuzzlePiece::kSnapDistance;
+    return m_canvas.GetTray().GetView().GetSnapDistance(pixels);
 }
 
 wxPoint klTrayMouse::ClampToClient(const wxPoint& point) const

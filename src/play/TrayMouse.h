@@ -1,8 +1,9 @@
 #pragma once
 // The mouse on a tray: pressing, clicking and dragging a piece with everything that moves with
-// it, Ctrl+click selection, the rubber band over the empty tray, and the right-button gestures
-// (Ctrl+right-click transfers, a right click opens the piece or background menu). A drop builds
-// the "Move Piece" command, which snaps and connects what fits.
+// it, Ctrl+click selection, Alt+click cycling through a pile, the rubber band over the empty
+// tray, and the right-button gestures (Ctrl+right-click transfers, a right click opens the piece
+// or background menu). A drop builds the "Move Piece" command, which snaps and connects within
+// the player's snap distance.
 //
 // Points here are window points, as the events bring them; the pieces, the drop and the band's
 // selection are in table coordinates, through the tray's view.
@@ -45,7 +46,10 @@ public:
     void ForgetContextPiece() { m_contextPiece = nullptr; }
 
 private:
-    void OnLeftDown(const wxPoint& point, bool ctrl);
+    void OnLeftDown(const wxPoint& point, bool ctrl, bool alt);
+    /// Alt+click: the topmost piece under point goes, with its group, beneath the lowest piece
+    /// there, so that the next one down comes to the top. Repeated, it cycles through the pile.
+    void CyclePileAt(const wxPoint& point);
     void OnRightDown(const wxPoint& point, bool ctrl);
     void OnRightUp(const wxPoint& point, bool ctrl);
     void OnDragMotion(const wxMouseEvent& event, const wxPoint& point);
@@ -68,6 +72,8 @@ private:
     klPuzzlePiece* PieceAt(const wxPoint& point) const;
     /// Whether dragged pieces are drawn in the quick way (the player's preference).
     bool QuickDrag() const;
+    /// How many table pixels off its place a drop still snaps: the player's distance at this zoom.
+    int SnapDistance() const;
     /// point held inside the client area, edges included.
     wxPoint ClampToClient(const wxPoint& point) const;
     /// Repaints rects of the window at once, with whatever overlay is set.

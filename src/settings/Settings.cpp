@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <variant>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -56,6 +57,7 @@ const Key kKeys[] = {
     {"Puzzle/EdgeEffect", &klSettings::m_edgeEffect},
     {"Puzzle/PieceLook", &klSettings::m_pieceLook},
     {"Puzzle/QuickDragMode", &klSettings::m_quickDragMode},
+    {"Puzzle/SnapDistance", &klSettings::m_snapDistance},
     {"Windows/ShowToolBar", &klSettings::m_showToolBar},
     {"Windows/WindowX", &klSettings::m_windowX},
     {"Windows/WindowY", &klSettings::m_windowY},
@@ -120,6 +122,7 @@ klSettings::klSettings()
       m_timedPlayDuration(10),
       m_adjustPuzzleSettings(true),
       m_quickDragMode(false),
+      m_snapDistance(10),
       m_loadLastPuzzle(true),
       m_showRestartDialog(true),
       m_showSplashScreen(false),
@@ -241,6 +244,8 @@ bool klSettings::Load(const wxString& configFile, const wxString& sisterIniFile)
     if (config->HasEntry(kRunningKey) && !config->HasEntry(kPieceLookKey))
         m_pieceLook = "Classic";
     ReadKeys(*config);
+    // A distance edited by hand outside the choices would make pieces jump or never snap.
+    m_snapDistance = std::clamp(m_snapDistance, kMinSnapDistance, kMaxSnapDistance);
     wxString colour;
     if (config->Read(kColourKey, &colour))
         ParseColour(colour, m_backgroundColour);

@@ -59,6 +59,10 @@ public:
     /// the per-user data folder), with 1, 2, 3, ... appended when needed. Becomes the last file.
     wxString MakeNewPuzzleFileName(const wxString& baseName);
 
+    /// The snap distances a player may choose, in pixels; the game's own rule is 10.
+    static constexpr int kMinSnapDistance = 5;
+    static constexpr int kMaxSnapDistance = 30;
+
     /// "RRGGBB" in upper-case hexadecimal.
     static wxString ColourToString(const wxColour& colour);
     /// Parses six hexadecimal digits (either case); false and colour untouched otherwise.
@@ -75,6 +79,7 @@ public:
     int m_timedPlayDuration;         ///< minutes for "Beat the clock"
     bool m_adjustPuzzleSettings;
     bool m_quickDragMode;
+    int m_snapDistance;              ///< pixels a dropped piece may lie off its place and snap
 
     // Start-up and prompts
     bool m_loadLastPuzzle;

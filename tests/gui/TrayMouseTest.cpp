@@ -180,6 +180,29 @@ TEST_F(TrayMouse, RealDragSnapsNinePixelsOffButNotTen)
     }
 }
 
+TEST_F(TrayMouse, PlayersSnapDistanceDecidesWhetherADropConnects)
+{
+    const struct {
+        int snapDistance;
+        int off;
+        bool snaps;
+    } cases[] = {{10, 15, false}, {20, 15, true}, {20, 20, false}, {5, 4, true}, {5, 5, false}, {30, 29, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.snapDistance << " pixels, dropped " << c.off << " off");
+        host->settings.m_snapDistance = c.snapDistance;
+        klPuzzlePiece* dragged = Piece(1);
+        const wxPoint press = CellCentre(dragged);
+        const wxPoint target = PlaceBesideFirst() + wxPoint(c.off, -c.off / 2);
+        SyntheticDrag(press, press + target - dragged->GetPosition());
+
+        EXPECT_EQ(dragged->GetPosition(), c.snaps ? PlaceBesideFirst() : target);
+        EXPECT_EQ(dragged->IsConnected() && Piece(0)->IsConnected(), c.snaps);
+        EXPECT_EQ(SoundOf(LastCommand(), false), c.snaps ? "Connect Piece" : "Drop Piece");
+        Commands().Undo();
+        ASSERT_FALSE(dragged->IsConnected());
+    }
+}
+
 TEST_F(TrayMouse, ClickWithoutMovingOnlyRestacks)
 {
     const wxPoint before = Piece(0)->GetPosition();
@@ -193,6 +216,53 @@ TEST_F(TrayMouse, ClickWithoutMovingOnlyRestacks)
     EXPECT_TRUE(Piece(0)->IsVisible());
     EXPECT_TRUE(Commands().GetCommands().empty());
     EXPECT_FALSE(tray->IsDragging());
+}
+
+TEST_F(TrayMouse, AltClickCyclesDownThroughThePileAndAPlainClickKeepsTheTop)
+{
+    // Three pieces in a pile, one of them joined to a fourth lying outside it: the group goes
+    // down as a whole, and the pieces the pointer is not over keep their places.
+    klPuzzlePiece* partner = grid.GetPiece(grid.GetColumns() + 1);
+    host->TakeOffTray(partner);
+    partner->SetTray(tray);
+    host->PutOnTray(partner);
+    Connect(below, partner);
+    const wxPoint pile(200, 200);
+    for (klPuzzlePiece* piece : {Piece(0), Piece(1), below})
+        piece->SetPosition(pile);
+    partner->SetPosition(pile + partner->GetHomePosition() - below->GetHomePosition());
+    tray->SetZOrder({Piece(0), Piece(1), below, partner});
+    tray->RedrawArea();
+    const wxPoint centre = CellCentre(Piece(0));
+    ASSERT_EQ(tray->PieceAt(centre), below);
+
+    const struct {
+        bool alt;
+        klPuzzlePiece* top;
+        klPieceList order;
+    } clicks[] = {
+        {false, below, {Piece(0), Piece(1), partner, below}},
+        {true, Piece(1), {partner, below, Piece(0), Piece(1)}},
+        {true, Piece(0), {partner, Piece(1), below, Piece(0)}},
+        {true, below, {partner, Piece(0), Piece(1), below}},
+        {false, below, {Piece(0), Piece(1), partner, below}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << (c.alt ? "Alt+click, " : "click, ") << "top " << c.top->GetId());
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(centre);
+            event.SetEventObject(tray);
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.m_altDown = c.alt;
+            tray->GetEventHandler()->ProcessEvent(event);
+        }
+        EXPECT_EQ(tray->PieceAt(centre), c.top);
+        EXPECT_EQ(tray->GetPieces(), c.order);
+        EXPECT_EQ(Piece(0)->GetPosition(), pile);
+        EXPECT_FALSE(tray->IsDragging());
+    }
+    EXPECT_TRUE(Commands().GetCommands().empty());
 }
 
 TEST_F(TrayMouse, DraggedPiecesFollowThePointerAndLeaveNothingBehind)

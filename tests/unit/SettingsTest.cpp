@@ -73,6 +73,7 @@ void SetEveryStoredMember(klSettings& s)
     s.m_edgeEffect = "Outline";
     s.m_pieceLook = "Classic";
     s.m_quickDragMode = true;
+    s.m_snapDistance = 22;
     s.m_showToolBar = false;
     s.m_windowX = -5;
     s.m_windowY = 44;
@@ -122,6 +123,7 @@ void ExpectSameStored(const klSettings& a, const klSettings& b, bool withRunStat
     EXPECT_EQ(a.m_edgeEffect, b.m_edgeEffect);
     EXPECT_EQ(a.m_pieceLook, b.m_pieceLook);
     EXPECT_EQ(a.m_quickDragMode, b.m_quickDragMode);
+    EXPECT_EQ(a.m_snapDistance, b.m_snapDistance);
     EXPECT_EQ(a.m_showToolBar, b.m_showToolBar);
     EXPECT_EQ(a.m_windowX, b.m_windowX);
     EXPECT_EQ(a.m_windowY, b.m_windowY);
@@ -165,6 +167,7 @@ TEST(Settings, FirstRunKeepsDefaultsAndMarksTheGameRunning)
     EXPECT_EQ(s.m_puzzleSet, "Normal");
     EXPECT_EQ(s.m_edgeEffect, "Smart Outline");
     EXPECT_EQ(s.m_pieceLook, "Printed");
+    EXPECT_EQ(s.m_snapDistance, 10);
     EXPECT_EQ(s.m_timedPlayMode, "No timer");
     EXPECT_TRUE(s.m_loadLastPuzzle);
     EXPECT_FALSE(s.m_showSplashScreen);
@@ -322,6 +325,22 @@ TEST(Settings, BadValuesInTheStoreKeepTheDefaults)
     EXPECT_EQ(s.m_backgroundColour, wxColour(120, 120, 120));
     EXPECT_EQ(s.m_puzzleSize, 40);
     EXPECT_EQ(s.m_windowWidth, 620);
+}
+
+TEST(Settings, StoredSnapDistanceIsHeldToTheChoices)
+{
+    const struct {
+        const char* stored;
+        int distance;
+    } cases[] = {{"20", 20}, {"5", 5}, {"30", 30}, {"4", 5}, {"31", 30}, {"-3", 5}, {"500", 30}, {"near", 10}};
+    for (const auto& c : cases) {
+        SettingsFixture f;
+        f.WriteStore(std::string("[Puzzle]\nSnapDistance=") + c.stored + "\n");
+        klSettings s;
+        f.Init(s);
+        s.Load(f.configFile, f.sisterIni);
+        EXPECT_EQ(s.m_snapDistance, c.distance) << c.stored;
+    }
 }
 
 TEST(Settings, StoredSoundsMergeByEventNameAndStopAtTheFirstGap)

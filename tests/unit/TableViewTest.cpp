@@ -29,7 +29,7 @@ TEST(TableView, TableTheWindowsSizeAtOneToOneIsThePlainWindow)
         EXPECT_EQ(view.ToWindow(p), p);
     }
     EXPECT_EQ(view.ToWindow(klRect(3, 4, 50, 60)), klRect(3, 4, 50, 60));
-    EXPECT_EQ(view.GetSnapDistance(), 10);
+    EXPECT_EQ(view.GetSnapDistance(10), 10);
     // Nothing to scroll and nothing further out to zoom.
     view.ScrollBy(40, 40);
     EXPECT_EQ(view.ToTable(wxPoint(0, 0)), wxPoint(0, 0));
@@ -172,15 +172,17 @@ TEST(TableView, FitShowsPiecesBeyondTheTableToo)
     EXPECT_GE(visible.GetBottom(), 6000);
 }
 
-TEST(TableView, SnapDistanceIsTenScreenPixelsWhenZoomedOut)
+TEST(TableView, SnapDistanceIsThePlayersInScreenPixelsWhenZoomedOut)
 {
     const struct {
+        int pixels;
         double zoom;
         int distance;
-    } cases[] = {{4.0, 10}, {2.0, 10}, {1.0, 10}, {0.5, 20}, {0.25, 40}, {0.2, 50}};
+    } cases[] = {{10, 4.0, 10}, {10, 2.0, 10}, {10, 1.0, 10}, {10, 0.5, 20}, {10, 0.25, 40}, {10, 0.2, 50},
+                 {20, 2.0, 20}, {20, 0.5, 40}, {5, 1.0, 5},   {5, 0.25, 20},  {30, 0.2, 150}};
     for (const auto& c : cases) {
         klTableView view = BigTable();
         view.ZoomAbout(c.zoom, wxPoint(0, 0));
-        EXPECT_EQ(view.GetSnapDistance(), c.distance) << c.zoom;
+        EXPECT_EQ(view.GetSnapDistance(c.pixels), c.distance) << c.pixels << " at " << c.zoom;
     }
 }
